@@ -1,0 +1,23 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# zk_add_test(name SOURCES a.cpp ... LIBS zakresomat::calc ... [WIDGETS] [QTEST])
+#   WIDGETS  the test drives real Qt widgets, so it runs on the offscreen platform.
+#   QTEST    a Qt Test program (QTEST_MAIN) rather than a GoogleTest one.
+function(zk_add_test name)
+  cmake_parse_arguments(ZK "WIDGETS;QTEST" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ZK_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set(env "")
+  if(ZK_WIDGETS)
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(ZK_QTEST)
+    target_link_libraries(${name} PRIVATE ${ZK_LIBS} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  else()
+    target_link_libraries(${name} PRIVATE ${ZK_LIBS} GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  endif()
+endfunction()

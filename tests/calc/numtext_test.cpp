@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/extended.h"
+#include "calc/numtext.h"
+#include "tests/calc/link_fixture.h"
+
+namespace zakresomat::calc {
+namespace {
+
+using testing::withSeparator;
+
+struct TextCase {
+  const char* name;
+  Extended value;
+  const char* text;  // written with ','
+};
+
+// Exact halfway cases need more digits than a double holds; these are
+// extended values written as (significand, exponent) via arithmetic.
+Extended half(std::int64_t twice) { return Extended(twice) / Extended(2); }
+
+TEST(NumberText, GeneralFormatWith15Digits) {
+  const TextCase cases[] = {
+      {"zero", Extended(0.0), "0"},
+      {"negative zero", -Extended(0.0), "0"},
+      {"whole", Extended(94.0), "94"},
+      {"15 digits stay fixed", Extended(std::int64_t{123456789012345}), "123456789012345"},
+      {"10^15 turns scientific", Extended(1e15), "1E15"},
+      {"16th digit 5 rounds up", Extended(std::int64_t{1833489058663465}), "1,83348905866347E15"},
+      {"carry through every digit", Extended(999999999999999.5), "1E15"},
+      {"16th digit 4 stays", Extended(std::int64_t{1833489058663464}), "1,83348905866346E15"},
+      {"2^63 - 1", Extended(std::int64_t{9223372036854775807}), "9,22337203685478E18"},
+      {"fraction", Extended(26.7), "26,7"},
+      {"loss of 1 m H-155", Extended(1.596), "1,596"},
+      {"negative", Extended(-2.5), "-2,5"},
+      {"exponent -2 is fixed", Extended(0.001), "0,001"},
+      {"exponent -3 is fixed", Extended(0.0001234), "0,0001234"},
+      {"exponent -4 is scientific", Extended(0.00001234), "1,234E-5"},
+      {"tiny", Extended(1e-10), "1E-10"},
+      {"huge", Extended(1.5e300), "1,5E300"},
+      {"third", Extended(1.0) / Extended(3.0), "0,333333333333333"},
+      {"two thirds rounds up", Extended(2.0) / Extended(3.0), "0,666666666666667"},
+      // Taken to 18 digits first with ties to even, then cut to 15: the
+      // 19-digit 1000000000000004995 becomes ...500, whose 16th digit 5
+      // rounds up; ...4985 stays ...498 and does not.
+      {"18-digit tie to even, odd", Extended(std::int64_t{1000000000000004995}), "1,00000000000001E18"},
+      {"18-digit tie to even, even", Extended(std::int64_t{1000000000000004985}), "1E18"},
+      {"tie off the whole numbers, odd", half(200000000000000999), "1,00000000000001E17"},
+      {"tie off the whole numbers, even", half(200000000000000997), "1E17"},
+  };
+  for (const char separator : {',', '.', '?'}) {
+    for (const TextCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " separator " + separator);
+      EXPECT_EQ(numberText(c.value, separator), withSeparator(c.text, separator));
+    }
+  }
+}
+
+TEST(NumberText, InfinityAndNaNNeverReachedButDefined) {
+  const Extended inf = Extended::fromBits(0x7FFF, Extended::kIntegerBit);
+  EXPECT_EQ(numberText(inf, ','), "INF");
+  EXPECT_EQ(numberText(-inf, ','), "-INF");
+  EXPECT_EQ(numberText(Extended::fromBits(0x7FFF, 0xC000000000000000u), ','), "NAN");
+}
+
+}  // namespace
+}  // namespace zakresomat::calc
