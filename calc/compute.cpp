@@ -118,8 +118,20 @@ void ComputeRange(Link& link) {
 }
 
 std::string rangeText(const Extended& metres, char separator) {
-  return numberText(metres, separator) + " m";
+  std::string text = numberText(metres, separator);
+  text += " m";
+  return text;
 }
+
+namespace {
+
+std::string lossText(double loss, char separator) {
+  std::string text = numberText(Extended(loss), separator);
+  text += " dBi";
+  return text;
+}
+
+}  // namespace
 
 void CalculateTexts(Link& link, char separator, const TextSink& sink) {
   ComputeLoss(link, 1);
@@ -146,8 +158,8 @@ void CalculateTexts(Link& link, char separator, const TextSink& sink) {
 
   sink(ResultText::Optimal, rangeText(Extended(link.ZasiegOpt), separator));
   sink(ResultText::Maximum, rangeText(Extended(link.ZasiegMax), separator));
-  sink(ResultText::LossSet1, numberText(Extended(link.Zestaw1.Strata), separator) + " dBi");
-  sink(ResultText::LossSet2, numberText(Extended(link.Zestaw2.Strata), separator) + " dBi");
+  sink(ResultText::LossSet1, lossText(link.Zestaw1.Strata, separator));
+  sink(ResultText::LossSet2, lossText(link.Zestaw2.Strata, separator));
 }
 
 }  // namespace zakresomat::calc

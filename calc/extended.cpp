@@ -125,19 +125,34 @@ private:
 using BinaryOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 using UnaryOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
+// MPFR's own exponent range is far wider than the x87 one, so a 64-bit
+// result of two x87 operands is exact there but for rounding: one pass gives
+// the x87 result whenever it lands among the x87 normal numbers. Only results
+// at the ends of the range (overflow, subnormal) are computed again within
+// the x87 range, where MPFR rounds them as the x87 unit would.
+bool withinNormalRange(const Mp& r) {
+  if (!mpfr_regular_p(r.get())) return !mpfr_nan_p(r.get()) && !mpfr_inf_p(r.get());
+  const mpfr_exp_t e = mpfr_get_exp(r.get());
+  return e >= kEminNormal && e <= kEmax;
+}
+
 Extended apply(BinaryOp op, const Extended& a, const Extended& b) {
-  X87Range range;
   const Mp x(a);
   const Mp y(b);
   Mp r;
+  op(r.get(), x.get(), y.get(), MPFR_RNDN);
+  if (withinNormalRange(r)) return r.store();
+  X87Range range;
   X87Range::finish(r, op(r.get(), x.get(), y.get(), MPFR_RNDN));
   return r.store();
 }
 
 Extended apply(UnaryOp op, const Extended& a) {
-  X87Range range;
   const Mp x(a);
   Mp r;
+  op(r.get(), x.get(), MPFR_RNDN);
+  if (withinNormalRange(r)) return r.store();
+  X87Range range;
   X87Range::finish(r, op(r.get(), x.get(), MPFR_RNDN));
   return r.store();
 }
@@ -200,12 +215,53 @@ Extended Extended::nearest(std::string_view decimal) {
 }
 
 double Extended::toDouble() const {
-  if (isNaN()) throw FloatError(FloatError::Kind::Invalid);
-  const Mp x(*this);
-  // mpfr_get_d rounds once, to nearest even, subnormal doubles included.
-  const double d = mpfr_get_d(x.get(), MPFR_RNDN);
-  if (std::isinf(d) && isFinite()) throw FloatError(FloatError::Kind::Overflow);
-  return d;
+  constexpr int kDoubleBias = 1023;
+  constexpr int kDoubleFraction = 52;
+  constexpr int kMaxDoubleExponent = 1023;
+  constexpr int kMinDoubleExponent = -1022;
+  constexpr int kDroppedBits = kSignificandBits - 1 - kDoubleFraction;  // 11
+
+  const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
+  const int biased = signExponent_ & kExponentMask;
+  if (biased == kExponentMask) {
+    if (isNaN()) throw FloatError(FloatError::Kind::Invalid);
+    return isNegative() ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+  }
+  std::uint64_t bits = sign;
+  if (significand_ != 0) {
+    // value = 1.f x 2^exponent, with the integer bit of m at the top.
+    const int shift = std::countl_zero(significand_);
+    const std::uint64_t m = significand_ << shift;
+    int exponent = (biased == 0 ? 1 : biased) - kExponentBias - shift;
+    // Keep 53 bits for a normal double, fewer for a subnormal one; round
+    // the rest to nearest, ties to even.
+    const int drop = exponent >= kMinDoubleExponent ? kDroppedBits
+                                                    : kDroppedBits + (kMinDoubleExponent - exponent);
+    std::uint64_t kept = 0;
+    if (drop <= 64) {
+      kept = drop == 64 ? 0 : m >> drop;
+      const std::uint64_t rest = drop == 64 ? m : m & ((std::uint64_t{1} << drop) - 1);
+      const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+      if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    }
+    if (exponent >= kMinDoubleExponent) {
+      if (kept >> (kDoubleFraction + 1)) {  // rounded up to the next power of two
+        kept >>= 1;
+        ++exponent;
+      }
+      if (exponent > kMaxDoubleExponent) throw FloatError(FloatError::Kind::Overflow);
+      bits |= static_cast<std::uint64_t>(exponent + kDoubleBias) << kDoubleFraction;
+      bits |= kept & ((std::uint64_t{1} << kDoubleFraction) - 1);
+    } else {
+      // A subnormal double's bits are its significand; one that rounds up
+      // to 2^52 becomes the smallest normal double by itself.
+      bits |= kept;
+    }
+  }
+  double result;
+  std::memcpy(&result, &bits, sizeof result);
+  return result;
 }
 
 std::int64_t Extended::roundToInt64() const {
@@ -243,14 +299,16 @@ std::int64_t Extended::roundToInt64() const {
 }
 
 Extended::Decimal Extended::toDecimal(int digits) const {
-  assert(isFinite() && !isZero() && digits >= 1 && digits <= 40);
+  assert(isFinite() && !isZero() && digits >= 1 && digits <= Decimal::kMaxDigits);
   const Mp x(*this);
-  char buffer[48];
+  char buffer[Decimal::kMaxDigits + 8];
   mpfr_exp_t exponent = 0;
   mpfr_get_str(buffer, &exponent, 10, static_cast<std::size_t>(digits), x.get(), MPFR_RNDN);
   Decimal result;
   result.negative = buffer[0] == '-';
-  result.digits.assign(buffer + (result.negative ? 1 : 0));
+  const char* first = buffer + (result.negative ? 1 : 0);
+  result.count = digits;
+  std::memcpy(result.digits.data(), first, static_cast<std::size_t>(digits));
   result.exponent = static_cast<int>(exponent);
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,11 +66,14 @@ public:
   // The value taken to `digits` significant decimal digits, to nearest with
   // ties to even: 0.1 with 18 digits -> "100000000000000000", exponent 0,
   // for 0.100000000000000000 x 10^0. Precondition: finite, non-zero, and
-  // 1 <= digits <= 40.
+  // 1 <= digits <= Decimal::kMaxDigits.
   struct Decimal {
-    std::string digits;   // exactly `digits` characters, '0' to '9'
-    int exponent = 0;     // value = 0.d1d2d3... x 10^exponent
+    static constexpr int kMaxDigits = 40;
+    std::array<char, kMaxDigits> digits{};  // '0' to '9', `count` of them
+    int count = 0;
+    int exponent = 0;  // value = 0.d1d2d3... x 10^exponent
     bool negative = false;
+    std::string_view text() const { return {digits.data(), static_cast<std::size_t>(count)}; }
   };
   Decimal toDecimal(int digits) const;
 

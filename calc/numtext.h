@@ -24,4 +24,8 @@ inline constexpr int kDecimalDigits = 18;
 // Infinities and NaN, which no result reaches, show as "INF", "-INF", "NAN".
 std::string numberText(const Extended& value, char separator);
 
+// The value taken to kDecimalDigits significant digits, ties to even: the
+// digits the text is cut from. Precondition: finite and non-zero.
+Extended::Decimal decimalDigits(const Extended& value);
+
 }  // namespace zakresomat::calc

@@ -1,0 +1,46 @@
+# The two commands of a fresh machine: `make run` and `make test`. Both
+# install the missing Debian packages first (tools/deps.sh).
+PRESET ?= dev
+BUILD_DIR := build/$(PRESET)
+JOBS ?= 2
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test deps build asan bench fuzz clean
+
+run: build
+	@if [ -x $(BUILD_DIR)/app/zakresomat ]; then \
+	  $(BUILD_DIR)/app/zakresomat; \
+	else \
+	  $(BUILD_DIR)/cli/zakresomat-calc; \
+	fi
+
+test: build
+	ctest --preset $(PRESET)
+
+deps:
+	@sh tools/deps.sh
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan:
+	$(MAKE) test PRESET=asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zakresomat-bench zakresomat-calc
+	build/release/bench/zakresomat-bench
+	sh bench/batch_rate.sh build/release/cli/zakresomat-calc
+
+fuzz:
+	@sh tools/deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	build/fuzz/tests/fuzz/fuzz_gain -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  build/fuzz/corpus tests/fuzz/seeds
+
+clean:
+	rm -rf build

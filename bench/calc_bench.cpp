@@ -1,0 +1,78 @@
+// Speed of the core: one whole link, the number text and the gain reading.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc/compute.h"
+#include "calc/extended.h"
+#include "calc/gain.h"
+#include "calc/numtext.h"
+#include "calc/zestaw.h"
+
+namespace {
+
+using namespace zakresomat::calc;
+
+Link acceptedLink(std::uint8_t kind2, int length2, int cable, int device1) {
+  Link link;
+  std::uint8_t k1 = 0, k2 = 0;
+  double g1 = 0, g2 = 0;
+  chooseAntenna(kind2 == 2 && device1 == 2 ? 2 : 1, 1, k1, g1);
+  chooseAntenna(kind2, 2, k2, g2);
+  link.Zestaw1.Zysk = g1;
+  link.Zestaw2.Zysk = g2;
+  applySet(link.Zestaw1, {k1, device1, length2, cable});
+  applySet(link.Zestaw2, {k2, 0, length2, cable});
+  link.UstawieniaOK = true;
+  return link;
+}
+
+// Both losses, the budget, the three ranges and all nine texts.
+void wholeLink(benchmark::State& state, Link link) {
+  std::size_t characters = 0;
+  for (auto _ : state) {
+    Link l = link;
+    CalculateTexts(l, ',', [&](ResultText, const std::string& text) { characters += text.size(); });
+  }
+  benchmark::DoNotOptimize(characters);
+}
+
+// Brevan and 16 m of RG-58 at one end: a budget of about 3.4 dB, so the
+// power goes through ln and exp.
+void BM_WholeLink_NonIntegralBudget(benchmark::State& state) {
+  wholeLink(state, acceptedLink(2, 16, 0, 0));
+}
+BENCHMARK(BM_WholeLink_NonIntegralBudget);
+
+// Brevan at both ends, 4 m of H-1000: a budget of exactly 25 dB, raised by
+// repeated squaring.
+void BM_WholeLink_CatalogueIntegralBudget(benchmark::State& state) {
+  wholeLink(state, acceptedLink(2, 4, 2, 2));
+}
+BENCHMARK(BM_WholeLink_CatalogueIntegralBudget);
+
+void BM_NumberText_WholeMetres(benchmark::State& state) {
+  const Extended value(std::int64_t{4267});
+  for (auto _ : state) benchmark::DoNotOptimize(numberText(value, ','));
+}
+BENCHMARK(BM_NumberText_WholeMetres);
+
+void BM_NumberText_Loss(benchmark::State& state) {
+  const Extended value(20.94);
+  for (auto _ : state) benchmark::DoNotOptimize(numberText(value, ','));
+}
+BENCHMARK(BM_NumberText_Loss);
+
+void BM_ConvertGain(benchmark::State& state) {
+  const std::string text = "  12,5  ";
+  for (auto _ : state) benchmark::DoNotOptimize(convertGain(text, ','));
+}
+BENCHMARK(BM_ConvertGain);
+
+void BM_ConvertGain_Exponent(benchmark::State& state) {
+  const std::string text = "-1,25e-3";
+  for (auto _ : state) benchmark::DoNotOptimize(convertGain(text, ','));
+}
+BENCHMARK(BM_ConvertGain_Exponent);
+
+}  // namespace
