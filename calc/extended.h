@@ -100,6 +100,9 @@ public:
   // very negative one 0 or a subnormal without error.
   static Extended ln(const Extended& x);
   static Extended exp(const Extended& x);
+  // The same e^x, always computed by MPFR: the reference that exp's quick
+  // road is tested against.
+  static Extended expByMpfr(const Extended& x);
 
 private:
   std::uint16_t signExponent_ = 0;

@@ -92,6 +92,41 @@ TEST(Extended, ConstantsAreTheNearestExtendedValues) {
   EXPECT_EQ((factor * Extended(120.0)).roundToInt64(), 298);
 }
 
+
+// The quick e^x must give MPFR's correctly rounded bits, or leave the work to
+// MPFR: any argument, all 64 bits of it in use.
+TEST(Extended, QuickExpIsExactlyMpfrs) {
+  std::mt19937_64 random(2026);
+  int compared = 0;
+  for (int i = 0; i < 400'000; ++i) {
+    // Magnitudes from 2^-70 to 2^14, every significand bit random.
+    const int exponent = Extended::kExponentBias - 70 + static_cast<int>(random() % 84);
+    const std::uint16_t sign = (random() & 1) ? Extended::kSignBit : 0;
+    const Extended x = Extended::fromBits(static_cast<std::uint16_t>(sign | exponent),
+                                          random() | Extended::kIntegerBit);
+    Extended quick;
+    Extended reference;
+    bool quickThrew = false;
+    bool referenceThrew = false;
+    try {
+      quick = Extended::exp(x);
+    } catch (const FloatError&) {
+      quickThrew = true;
+    }
+    try {
+      reference = Extended::expByMpfr(x);
+    } catch (const FloatError&) {
+      referenceThrew = true;
+    }
+    ASSERT_EQ(quickThrew, referenceThrew);
+    if (quickThrew) continue;
+    ASSERT_EQ(quick.signExponent(), reference.signExponent()) << i;
+    ASSERT_EQ(quick.significand(), reference.significand()) << i;
+    ++compared;
+  }
+  EXPECT_GT(compared, 300'000);
+}
+
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define ZK_NATIVE_X87 (LDBL_MANT_DIG == 64)
 #else
