@@ -19,6 +19,10 @@ const char* messageOf(FloatError::Kind kind) {
 
 FloatError::FloatError(Kind kind) : std::runtime_error(messageOf(kind)), kind_(kind) {}
 
-std::string FloatError::reportText() const { return std::string(what()) + '.'; }
+std::string FloatError::reportText() const {
+  std::string text = what();
+  text.push_back('.');
+  return text;
+}
 
 }  // namespace zakresomat::calc
