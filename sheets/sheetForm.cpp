@@ -1,0 +1,311 @@
+#include "sheets/sheetForm.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <numeric>
+
+#include "app/fonts.h"
+
+namespace zakresomat::sheets {
+namespace {
+
+using app::msSansSerif;
+using app::verdana;
+
+// Where the pictures of the sheets are stored.
+const QString kPictureFolder = QStringLiteral(":/assets/sheets/");
+
+// The grid's lines: one pixel after every column and every row.
+constexpr int kGridLine = 1;
+const QColor kGridLineColour(192, 192, 192);
+const QColor kInstallHeadingColour(0, 0, 255);
+const QColor kPolarisationColour(0, 0, 128);
+
+// The tabs look like flat push buttons: the page in front is pressed in, the
+// others lie flat until the mouse is over them.
+const QString kFlatTabs = QStringLiteral(
+    "QTabBar::tab { background: transparent; border: 1px solid transparent;"
+    " padding: 3px 8px; margin: 2px 1px 3px 1px; }"
+    "QTabBar::tab:selected { background: palette(midlight);"
+    " border-color: palette(dark) palette(light) palette(light) palette(dark); }"
+    "QTabBar::tab:hover:!selected {"
+    " border-color: palette(light) palette(dark) palette(dark) palette(light); }");
+
+const QString kWhiteGroupBox = QStringLiteral(
+    "QGroupBox { background-color: white; border: 2px groove palette(mid);"
+    " margin: 0px; padding: 0px; }");
+
+// Hands every cell of the grid to the sheet's own drawing.
+class SheetCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit SheetCellDelegate(TSheetForm* form) : QStyledItemDelegate(form), form_(form) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    form_->StringGrid1DrawCell(painter, index.column(), index.row(), option.rect);
+  }
+
+ private:
+  TSheetForm* form_;
+};
+
+QRect scaled(const QRect& r, double f) {
+  return {qRound(r.x() * f), qRound(r.y() * f), qRound(r.width() * f), qRound(r.height() * f)};
+}
+
+// The layout of `data` for a screen `f` times as dense as 96 dpi. Pictures
+// keep their own size; only the controls that show them grow.
+SheetData scaledLayout(SheetData data, double f) {
+  if (f == 1.0) return data;
+  const auto px = [f](int v) { return qRound(v * f); };
+  data.clientSize = {px(data.clientSize.width()), px(data.clientSize.height())};
+  data.pageControlHeight = px(data.pageControlHeight);
+  data.groupBoxHeight = px(data.groupBoxHeight);
+  data.closeButton = scaled(data.closeButton, f);
+  data.photo.rect = scaled(data.photo.rect, f);
+  data.description = scaled(data.description, f);
+  data.installationHeight = px(data.installationHeight);
+  data.grid = scaled(data.grid, f);
+  for (int& w : data.columnWidths) w = px(w);
+  for (int& h : data.rowHeights) h = px(h);
+  data.leftDiagram.rect = scaled(data.leftDiagram.rect, f);
+  data.rightDiagram.rect = scaled(data.rightDiagram.rect, f);
+  return data;
+}
+
+}  // namespace
+
+double screenScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchX() / 96.0 : 1.0;
+}
+
+// Qt already enlarges every window by the screen's device pixel ratio, so a
+// sheet's pixels here are device-independent ones. What that ratio does not
+// cover shows up as a logical resolution other than 96 dpi (a desktop set to
+// 120 dpi text with Qt's own scaling off, say); the sheets that follow the
+// screen grow by that factor, fonts included, when they are created. The
+// Brevan sheet keeps its layout in device-independent pixels: shrinking it
+// below Qt's own scaling would leave fractional sizes and blurred pictures.
+TSheetForm::TSheetForm(const QString& dataPath, QWidget* parent) : QDialog(parent) {
+  const SheetData original = loadSheetData(dataPath);
+  scale_ = original.scaledToScreen ? screenScale() : 1.0;
+  const SheetData data = scaledLayout(original, scale_);
+  cells_ = data.cells;
+
+  setupWindow(data);
+  setupDescriptionPage(data);
+  setupInstallationPage(data);
+  setupParameterPage(data);
+  setupPolarisationPage(data);
+  FormCreate();
+}
+
+void TSheetForm::FormCreate() {
+  for (int row = 0; row < cells_.size(); ++row)
+    for (int col = 0; col < 2; ++col)
+      StringGrid1->setItem(row, col, new QTableWidgetItem(cells_[row][col]));
+}
+
+void TSheetForm::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect) {
+  const QTableWidgetItem* cell = StringGrid1->item(ARow, ACol);
+  if (!cell) return;
+  painter->save();
+  painter->setClipRect(Rect, Qt::IntersectClip);
+  painter->setFont(StringGrid1->font());
+  painter->setPen(StringGrid1->palette().color(QPalette::WindowText));
+  // No mnemonic flag, so "&" stays a character and underlines nothing.
+  painter->drawText(Rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, cell->text());
+  painter->restore();
+}
+
+void TSheetForm::btnCloseClick() { reject(); }
+
+void TSheetForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    btnClose->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TSheetForm::setupWindow(const SheetData& data) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(data.caption);
+  setFont(msSansSerif(qRound(11 * scale_)));
+  setFixedSize(data.clientSize);
+  // Qt places the frame's corner here, as the sheet's screen position means;
+  // an explicit place also keeps Qt from centring the dialog on its parent.
+  move(data.position);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setGeometry(0, qRound(8 * scale_), qRound(497 * scale_), data.pageControlHeight);
+  PageControl1->setDocumentMode(true);
+  PageControl1->tabBar()->setDrawBase(false);
+  PageControl1->tabBar()->setStyleSheet(kFlatTabs);
+
+  TabSheet1 = new QWidget;
+  TabSheet2 = new QWidget;
+  TabSheet3 = new QWidget;
+  TabSheet4 = new QWidget;
+  GroupBox1 = addPage(TabSheet1, QStringLiteral("Opis"), data);
+  GroupBox2 = addPage(TabSheet2, QStringLiteral("Instalacja"), data);
+  GroupBox3 = addPage(TabSheet3, QStringLiteral("Parametry techniczne"), data);
+  GroupBox4 = addPage(TabSheet4, QStringLiteral("Polaryzacja"), data);
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+  TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+
+  btnClose = new QPushButton(QStringLiteral("Zamknij"), this);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+  btnClose->setGeometry(data.closeButton);
+  btnClose->setAutoDefault(false);
+  btnClose->setDefault(false);
+  connect(btnClose, &QPushButton::clicked, this, &TSheetForm::btnCloseClick);
+}
+
+QGroupBox* TSheetForm::addPage(QWidget* page, const QString& caption, const SheetData& data) {
+  PageControl1->addTab(page, caption);
+  auto* box = new QGroupBox(page);
+  box->setGeometry(0, 0, qRound(489 * scale_), data.groupBoxHeight);
+  // Pure white with an etched frame line; the styles' own group boxes tint
+  // their inside.
+  box->setStyleSheet(kWhiteGroupBox);
+  return box;
+}
+
+void TSheetForm::setupDescriptionPage(const SheetData& data) {
+  imgPhoto = addPicture(GroupBox1, data.photo);
+  memOpis = addTextField(GroupBox1, data.description, data.descriptionLines);
+  memOpis->setObjectName(QStringLiteral("memOpis"));
+}
+
+void TSheetForm::setupInstallationPage(const SheetData& data) {
+  lblInstallOpis = addLabel(GroupBox2, QStringLiteral("Procedura Instalacji anteny"), {120, 56}, 13,
+                            kInstallHeadingColour);
+  lblInstallOpis->setObjectName(QStringLiteral("lblInstallOpis"));
+  const QRect memo1(qRound(32 * scale_), qRound(96 * scale_), qRound(385 * scale_),
+                    data.installationHeight);
+  Memo1 = addTextField(GroupBox2, memo1, data.installationLines);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+}
+
+void TSheetForm::setupParameterPage(const SheetData& data) {
+  StringGrid1 = new QTableWidget(int(data.cells.size()), 2, GroupBox3);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setGeometry(data.grid);
+  StringGrid1->setFrameShape(QFrame::NoFrame);
+  StringGrid1->setFont(msSansSerif(qRound(11 * scale_)));
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+  StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  StringGrid1->setCornerButtonEnabled(false);
+  StringGrid1->setShowGrid(true);
+  StringGrid1->setItemDelegate(new SheetCellDelegate(this));
+
+  // The table view draws its grid line inside each section, at the right
+  // and bottom edge, so a section is the cell plus its line.
+  const auto fixSections = [](QHeaderView* header, const QList<int>& sizes) {
+    header->hide();
+    header->setMinimumSectionSize(kGridLine);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (int i = 0; i < sizes.size(); ++i) header->resizeSection(i, sizes[i] + kGridLine);
+  };
+  fixSections(StringGrid1->horizontalHeader(), data.columnWidths);
+  fixSections(StringGrid1->verticalHeader(), data.rowHeights);
+
+  // The styles pick their own line colour, and the view lays a highlight
+  // under a selected cell before the delegate draws; only a style sheet
+  // overrides both. With the highlight in the background colour, selecting
+  // shows nothing.
+  StringGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1;"
+                                            " background-color: white; color: black;"
+                                            " selection-background-color: white;"
+                                            " selection-color: black; }")
+                                 .arg(kGridLineColour.name()));
+
+  // A scroll bar only where the rows or the columns do not fit. Six of the
+  // grids are filled exactly to their edge, so the decision is made here
+  // from the sizes rather than left to the view's rounding.
+  const auto total = [](const QList<int>& sizes) {
+    return std::accumulate(sizes.begin(), sizes.end(), 0) + int(sizes.size()) * kGridLine;
+  };
+  StringGrid1->setVerticalScrollBarPolicy(
+      total(data.rowHeights) > data.grid.height() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  StringGrid1->setHorizontalScrollBarPolicy(total(data.columnWidths) > data.grid.width()
+                                                ? Qt::ScrollBarAsNeeded
+                                                : Qt::ScrollBarAlwaysOff);
+}
+
+void TSheetForm::setupPolarisationPage(const SheetData& data) {
+  Label1 = addLabel(GroupBox4, QStringLiteral("Polaryzacja anteny:"), {160, 40}, 13,
+                    kPolarisationColour);
+  Label2 = addLabel(GroupBox4, QStringLiteral("Polaryzacja pozioma"), {48, 104}, 12,
+                    kPolarisationColour);
+  Label3 = addLabel(GroupBox4, QStringLiteral("Polaryzacja pionowa"), {288, 104}, 12,
+                    kPolarisationColour);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label3->setObjectName(QStringLiteral("Label3"));
+  imgLeftDiagram = addPicture(GroupBox4, data.leftDiagram);
+  imgRightDiagram = addPicture(GroupBox4, data.rightDiagram);
+}
+
+// A picture at its own size from the control's top-left corner, cut at the
+// control's edges; a picture that is not there leaves the control empty.
+QLabel* TSheetForm::addPicture(QWidget* parent, const PictureLayout& layout) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(layout.name);
+  picture->setGeometry(layout.rect);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setScaledContents(false);
+  picture->setPixmap(QPixmap(kPictureFolder + layout.picture));
+  return picture;
+}
+
+QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
+                                         const QStringList& lines) {
+  auto* field = new QPlainTextEdit(parent);
+  field->setGeometry(rect);
+  field->setFrameShape(QFrame::NoFrame);
+  field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  field->setWordWrapMode(QTextOption::WordWrap);
+  field->setTabChangesFocus(true);
+  field->setFont(verdana(qRound(13 * scale_)));
+  field->document()->setDocumentMargin(1);
+  field->setPlainText(lines.join(QLatin1Char('\n')));
+  return field;
+}
+
+QLabel* TSheetForm::addLabel(QWidget* parent, const QString& text, QPoint place, int pixelHeight,
+                             QColor colour) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(verdana(qRound(pixelHeight * scale_), true));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->move(qRound(place.x() * scale_), qRound(place.y() * scale_));
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace zakresomat::sheets

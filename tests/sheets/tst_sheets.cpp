@@ -1,0 +1,432 @@
+// The seven antenna sheets, driven as a user drives them: opened through
+// openSheet(), closed with a click, Esc or the title bar, typed into.
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "sheets/formBrevan.h"
+#include "sheets/formMire.h"
+#include "sheets/formOrbelXP.h"
+#include "sheets/formTarvoDual.h"
+#include "sheets/formTarvoMini.h"
+#include "sheets/formTarvoXp.h"
+#include "sheets/formZelv.h"
+#include "sheets/sheets.h"
+#include "tests/sheets/expectedSheets.h"
+
+using namespace Qt::StringLiterals;
+using namespace zakresomat::sheets;
+
+namespace {
+
+// The sheets in the order of the expected tables.
+QList<TSheetForm*> allSheets() {
+  return {frmBrevan, formMireta, frmTarvoXP, frmTarvoMini, frmOrbelXP, frmTarvoDual, frmZelv};
+}
+
+// One data row per sheet, named by its caption, carrying its position in
+// the expected tables.
+void addSheetRows() {
+  QTest::addColumn<int>("sheet");
+  for (int i = 0; i < expected::kLayouts.size(); ++i)
+    QTest::newRow(qPrintable(expected::kLayouts[i].caption)) << i;
+}
+
+QList<int> sectionSizesLessLine(const QHeaderView* header) {
+  QList<int> sizes;
+  for (int i = 0; i < header->count(); ++i) sizes << header->sectionSize(i) - 1;
+  return sizes;
+}
+
+// A broken close would leave exec() running for ever; after a few seconds
+// this ends it with a result no sheet gives.
+constexpr int kStuck = 99;
+
+// Opens `sheet` as the antenna menu does and lets `user` act while it is
+// on screen. Returns the dialog's result.
+int openWhile(TSheetForm* sheet, const std::function<void()>& user) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, sheet, [sheet] { sheet->done(kStuck); });
+  guard.start(5000);
+  QTimer::singleShot(0, sheet, user);
+  openSheet(sheet);
+  return sheet->result();
+}
+
+void clickTab(TSheetForm* sheet, int page) {
+  QTabBar* tabs = sheet->PageControl1->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+}
+
+QImage blank(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// The box around every pixel that is not white.
+QRect inkBounds(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+}  // namespace
+
+class TestSheets : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { createSheets(); }
+
+  void init() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+
+  void cleanup() {
+    QStringList leftOpen;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) {
+        leftOpen << window->windowTitle();
+        window->hide();
+      }
+    QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(u", ") + " left open"_L1));
+  }
+
+  void creationOrderAndFilledGrids() {
+    destroySheets();
+    {
+      QWidget mainWindow;
+      createSheets(&mainWindow);
+      QStringList classes;
+      for (QObject* child : mainWindow.children())
+        if (auto* sheet = qobject_cast<TSheetForm*>(child)) {
+          classes << QString::fromLatin1(sheet->metaObject()->className()).section("::"_L1, -1);
+          // Filled as it was made, before anyone showed it.
+          QVERIFY(!sheet->testAttribute(Qt::WA_WState_ExplicitShowHide));
+          QVERIFY(!sheet->isVisible());
+          QCOMPARE(sheet->StringGrid1->item(0, 0)->text(), u"  Zysk energetyczny"_s);
+        }
+      QCOMPARE(classes,
+               QStringList({u"TfrmBrevan"_s, u"TfrmTarvoXP"_s, u"TfrmTarvoMini"_s, u"TfrmOrbelXP"_s,
+                            u"TfrmZelv"_s, u"TformMireta"_s, u"TfrmTarvoDual"_s}));
+      QCOMPARE(frmBrevan->parentWidget(), &mainWindow);
+    }
+    // Going with their parent, the sheets clear their instances.
+    for (TSheetForm* sheet : allSheets()) QVERIFY(sheet == nullptr);
+    createSheets();
+  }
+
+  void contents_data() { addSheetRows(); }
+  void contents() {
+    QFETCH(int, sheet);
+    const TSheetForm* form = allSheets()[sheet];
+    const expected::Contents& want = expected::kContents[sheet];
+    const expected::Layout& layout = expected::kLayouts[sheet];
+
+    QCOMPARE(form->windowTitle(), want.caption);
+    QCOMPARE(form->StringGrid1->columnCount(), 2);
+    QCOMPARE(form->StringGrid1->rowCount(), want.cells.size());
+    QCOMPARE(sectionSizesLessLine(form->StringGrid1->horizontalHeader()), layout.columnWidths);
+    QCOMPARE(sectionSizesLessLine(form->StringGrid1->verticalHeader()), layout.rowHeights);
+    for (int row = 0; row < want.cells.size(); ++row)
+      for (int col = 0; col < 2; ++col)
+        QCOMPARE(form->StringGrid1->item(row, col)->text(), want.cells[row][col]);
+    QCOMPARE(form->Memo1->toPlainText().split(u'\n'), expected::kInstallation[sheet]);
+  }
+
+  void layout_data() { addSheetRows(); }
+  void layout() {
+    QFETCH(int, sheet);
+    const TSheetForm* form = allSheets()[sheet];
+    const expected::Layout& want = expected::kLayouts[sheet];
+
+    QCOMPARE(form->pos(), want.position);
+    QCOMPARE(form->size(), want.clientSize);
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form->PageControl1->geometry(), QRect(0, 8, 497, want.pageControlHeight));
+    QStringList tabs;
+    for (int i = 0; i < form->PageControl1->count(); ++i) tabs << form->PageControl1->tabText(i);
+    QCOMPARE(tabs, QStringList(
+                       {u"Opis"_s, u"Instalacja"_s, u"Parametry techniczne"_s, u"Polaryzacja"_s}));
+    for (QGroupBox* box : {form->GroupBox1, form->GroupBox2, form->GroupBox3, form->GroupBox4}) {
+      QCOMPARE(box->geometry(), QRect(0, 0, 489, want.groupBoxHeight));
+      // Below everything on the page, where only the box itself shows.
+      QCOMPARE(box->grab().toImage().pixel(244, want.groupBoxHeight - 10), qRgb(255, 255, 255));
+      QVERIFY(box->title().isEmpty());
+    }
+    QCOMPARE(form->btnClose->geometry(), want.closeButton);
+    QCOMPARE(form->btnClose->text(), u"Zamknij"_s);
+    QVERIFY(!form->btnClose->autoDefault() && !form->btnClose->isDefault());
+
+    QCOMPARE(form->memOpis->geometry(), want.memOpis);
+    QCOMPARE(form->Memo1->geometry(), QRect(32, 96, 385, want.memo1Height));
+    for (const QPlainTextEdit* field : {form->memOpis, form->Memo1}) {
+      QCOMPARE(field->font().pixelSize(), 13);
+      QVERIFY(!field->font().bold() && !field->isReadOnly());
+      QCOMPARE(field->frameShape(), QFrame::NoFrame);
+      QCOMPARE(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+      QCOMPARE(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    QCOMPARE(form->StringGrid1->geometry(), want.grid);
+
+    const struct {
+      const QLabel* control;
+      QString name;
+      QRect rect;
+      QString file;
+    } pictures[] = {{form->imgPhoto, want.photoName, want.photo, want.photoFile},
+                    {form->imgLeftDiagram, want.leftName, want.left, want.leftFile},
+                    {form->imgRightDiagram, want.rightName, want.right, want.rightFile}};
+    for (const auto& picture : pictures) {
+      QCOMPARE(picture.control->objectName(), picture.name);
+      QCOMPARE(picture.control->geometry(), picture.rect);
+      QCOMPARE(picture.control->alignment(), Qt::AlignLeft | Qt::AlignTop);
+      // Until the picture files are in, both sides are empty.
+      QCOMPARE(picture.control->pixmap().toImage(),
+               QPixmap(":/assets/sheets/"_L1 + picture.file).toImage());
+    }
+
+    const struct {
+      const QLabel* label;
+      QString text;
+      QPoint place;
+      int pixelSize;
+      QColor colour;
+    } labels[] = {
+        {form->lblInstallOpis, u"Procedura Instalacji anteny"_s, {120, 56}, 13, QColor(0, 0, 255)},
+        {form->Label1, u"Polaryzacja anteny:"_s, {160, 40}, 13, QColor(0, 0, 128)},
+        {form->Label2, u"Polaryzacja pozioma"_s, {48, 104}, 12, QColor(0, 0, 128)},
+        {form->Label3, u"Polaryzacja pionowa"_s, {288, 104}, 12, QColor(0, 0, 128)},
+    };
+    for (const auto& label : labels) {
+      QCOMPARE(label.label->text(), label.text);
+      QCOMPARE(label.label->pos(), label.place);
+      QCOMPARE(label.label->font().pixelSize(), label.pixelSize);
+      QVERIFY(label.label->font().bold());
+      QCOMPARE(label.label->palette().color(QPalette::WindowText), label.colour);
+    }
+  }
+
+  void opensAtFirstPageWhateverWasInFront() {
+    TSheetForm* sheet = frmOrbelXP;
+    int firstPage = -1;
+    QCOMPARE(openWhile(sheet,
+                       [&] {
+                         firstPage = sheet->PageControl1->currentIndex();
+                         clickTab(sheet, 3);
+                         QTest::mouseClick(sheet->btnClose, Qt::LeftButton);
+                       }),
+             int(QDialog::Rejected));
+    QCOMPARE(firstPage, 0);
+    QCOMPARE(sheet->PageControl1->currentIndex(), 3);
+
+    openWhile(sheet, [&] {
+      firstPage = sheet->PageControl1->currentIndex();
+      sheet->btnClose->click();
+    });
+    QCOMPARE(firstPage, 0);
+  }
+
+  void closingOnlyHides_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Zamknij clicked") << 0;
+    QTest::newRow("Esc in the description") << 1;
+    QTest::newRow("Esc in the grid") << 2;
+    QTest::newRow("title bar close") << 3;
+  }
+  void closingOnlyHides() {
+    QFETCH(int, how);
+    QPointer<TSheetForm> sheet = frmZelv;
+    const int result = openWhile(sheet, [&] {
+      switch (how) {
+        case 0:
+          QTest::mouseClick(sheet->btnClose, Qt::LeftButton);
+          break;
+        case 1:
+          QTest::keyClick(sheet->memOpis, Qt::Key_Escape);
+          break;
+        case 2:
+          clickTab(sheet, 2);
+          QTest::keyClick(sheet->StringGrid1, Qt::Key_Escape);
+          break;
+        case 3:
+          sheet->close();
+          break;
+      }
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(sheet);
+    QVERIFY(!sheet->isVisible());
+  }
+
+  void editsSurviveClosing() {
+    TSheetForm* sheet = frmTarvoDual;
+    const QString description = sheet->memOpis->toPlainText();
+    const QString steps = sheet->Memo1->toPlainText();
+    openWhile(sheet, [&] {
+      QTest::mouseClick(sheet->memOpis->viewport(), Qt::LeftButton, {}, {2, 2});
+      QTest::keyClicks(sheet->memOpis, u"Nowa "_s);
+      clickTab(sheet, 1);
+      QTest::mouseClick(sheet->Memo1->viewport(), Qt::LeftButton, {}, {2, 2});
+      QTest::keyClicks(sheet->Memo1, u"Krok 0. "_s);
+      QTest::keyClick(sheet->Memo1, Qt::Key_Escape);
+    });
+    QString seenDescription, seenSteps;
+    openWhile(sheet, [&] {
+      seenDescription = sheet->memOpis->toPlainText();
+      seenSteps = sheet->Memo1->toPlainText();
+      sheet->close();
+    });
+    QCOMPARE(seenDescription, "Nowa "_L1 + description);
+    QCOMPARE(seenSteps, "Krok 0. "_L1 + steps);
+    sheet->memOpis->setPlainText(description);
+    sheet->Memo1->setPlainText(steps);
+  }
+
+  void gridScrollsOnlyWhereRowsDoNotFit_data() { addSheetRows(); }
+  void gridScrollsOnlyWhereRowsDoNotFit() {
+    QFETCH(int, sheet);
+    TSheetForm* form = allSheets()[sheet];
+    const bool brevan = form == frmBrevan;
+    form->PageControl1->setCurrentIndex(2);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTableWidget* grid = form->StringGrid1;
+    const int viewHeight = grid->viewport()->height();
+    const int lastRow = grid->rowCount() - 1;
+
+    QCOMPARE(grid->verticalScrollBar()->isVisible(), brevan);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    QVERIFY(grid->visualRect(grid->model()->index(0, 1)).right() < grid->viewport()->width());
+    if (brevan) {
+      // Rows 0 to 12 in full, the 54-pixel last row cut off.
+      QVERIFY(grid->visualRect(grid->model()->index(lastRow - 1, 0)).bottom() < viewHeight);
+      QVERIFY(grid->visualRect(grid->model()->index(lastRow, 0)).bottom() >= viewHeight);
+    } else {
+      QVERIFY(grid->visualRect(grid->model()->index(lastRow, 0)).bottom() < viewHeight);
+    }
+
+    // Silver lines after each column, the last one on the grid's last pixel
+    // where the columns fill it.
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QRgb silver = qRgb(192, 192, 192);
+    QCOMPARE(shot.pixel(278, 2), silver);
+    QCOMPARE(shot.pixel(278 + 1 + expected::kLayouts[sheet].columnWidths[1], 2), silver);
+    QCOMPARE(shot.pixel(200, 24), silver);
+    QCOMPARE(shot.pixel(276, 2), qRgb(255, 255, 255));
+    form->hide();
+  }
+
+  void selectingCellsShowsNothing() {
+    TSheetForm* form = frmZelv;
+    QTableWidget* grid = form->StringGrid1;
+    form->PageControl1->setCurrentIndex(2);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QImage before = grid->viewport()->grab().toImage();
+
+    const auto centre = [grid](int row, int col) {
+      return grid->visualRect(grid->model()->index(row, col)).center();
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(1, 1));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(2, 0));
+    QTest::mouseMove(grid->viewport(), centre(5, 1));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(5, 1));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(grid->selectionModel()->hasSelection());
+
+    QCOMPARE(grid->viewport()->grab().toImage(), before);
+    form->hide();
+  }
+
+  // One cell drawn through the grid's delegate: a value wider than its
+  // column, as a user sees it in the Brevan grid (175 wide, 54 high).
+  void cellDrawing() {
+    QTableWidget* grid = frmBrevan->StringGrid1;
+    const QModelIndex mounting = grid->model()->index(13, 1);
+    const QRect cell(6, 5, 175, 54);
+    const auto drawn = [&](const QModelIndex& index, QStyle::State state) {
+      QImage image = blank(cell.size() + QSize(12, 10));
+      QPainter painter(&image);
+      QStyleOptionViewItem option;
+      option.rect = cell;
+      option.state = state;
+      grid->itemDelegate()->paint(&painter, option, index);
+      return image;
+    };
+    const auto written = [&](const QString& text) {
+      QImage image = blank(cell.size() + QSize(12, 10));
+      QPainter painter(&image);
+      painter.setClipRect(cell);
+      painter.setFont(grid->font());
+      painter.setPen(Qt::black);
+      painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+      return image;
+    };
+
+    const QImage plain = drawn(mounting, QStyle::State_Enabled);
+    QCOMPARE(plain, written(grid->item(13, 1)->text()));
+    const QRect ink = inkBounds(plain);
+    const QFontMetrics metrics(grid->font());
+    QVERIFY(cell.contains(ink));
+    QVERIFY(ink.top() - cell.top() < metrics.ascent() / 2);  // first line at the very top
+    QVERIFY(ink.left() - cell.left() <= 2 * metrics.horizontalAdvance(u' ') + 1);
+    QVERIFY(ink.bottom() > cell.top() + metrics.lineSpacing());  // broken onto more lines
+    QVERIFY(ink.right() > cell.right() - 40);
+
+    // A selected cell with the focus looks like any other.
+    QCOMPARE(
+        drawn(mounting, QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus),
+        plain);
+
+    // "&" is a character, not a mnemonic.
+    QTableWidgetItem* item = grid->item(0, 1);
+    const QString saved = item->text();
+    item->setText(u"  R&D"_s);
+    const QImage ampersand = drawn(grid->model()->index(0, 1), QStyle::State_Enabled);
+    item->setText(saved);
+    QCOMPARE(ampersand, written(u"  R&D"_s));
+    QVERIFY(ampersand != written(u"  RD"_s));
+  }
+
+  void descriptionsFollowTheLengthRules_data() { addSheetRows(); }
+  void descriptionsFollowTheLengthRules() {
+    QFETCH(int, sheet);
+    const QStringList lines = allSheets()[sheet]->memOpis->toPlainText().split(u'\n');
+    QVERIFY2(lines.size() >= 6 && lines.size() <= 12, qPrintable(QString::number(lines.size())));
+    for (const QString& line : lines) {
+      QVERIFY2(line.size() <= 69, qPrintable(line));
+      QVERIFY2(!line.trimmed().isEmpty(), "one paragraph, no empty line");
+    }
+    const QString paragraph = lines.join(u' ');
+    QVERIFY2(paragraph.size() >= 320 && paragraph.size() <= 750,
+             qPrintable(QString::number(paragraph.size())));
+  }
+
+  void tarvoXpRepeatsBrevanDescription() {
+    QCOMPARE(frmTarvoXP->memOpis->toPlainText(), frmBrevan->memOpis->toPlainText());
+  }
+
+  void cleanupTestCase() { destroySheets(); }
+};
+
+QTEST_MAIN(TestSheets)
+#include "tst_sheets.moc"
