@@ -1,0 +1,123 @@
+#include "about/formAbout.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QUrl>
+
+#include "app/errorReport.h"
+#include "app/fonts.h"
+
+TfrmAbout* frmAbout = nullptr;
+
+using zakresomat::app::Picture;
+using zakresomat::app::TextLabel;
+namespace app = zakresomat::app;
+
+namespace {
+
+constexpr QSize kClientSize{343, 160};
+constexpr QPoint kScreenPlace{250, 160};
+const QColor kHoverColour{0, 0, 192};
+const QColor kLeaveColour{0, 0, 0};
+const QColor kAddressColour{0, 0, 255};
+
+// The address is copied into a buffer of 80 characters with its
+// terminating zero: a longer address is cut to its first 79 characters.
+constexpr int kAddressBuffer = 80;
+
+TextLabel* label(const QString& text, QPoint place, const QFont& font, QWidget* parent) {
+  auto* result = new TextLabel(QString(), parent);
+  result->setFont(font);
+  result->move(place);
+  result->setCaption(text);
+  return result;
+}
+
+Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
+  auto* result = new Picture(parent);
+  result->setGeometry(place);
+  result->setPicture(app::resourcePicture(resource));
+  return result;
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About"));
+  // A fixed dialog border with only the close button on its title bar.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(app::msSansSerif(11));
+  setFixedSize(kClientSize);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  setPalette(colours);
+  setAutoFillBackground(true);
+  // No control takes the focus: every key goes to the window itself.
+  setFocusPolicy(Qt::StrongFocus);
+
+  setupControls();
+  move(kScreenPlace);
+}
+
+void TfrmAbout::OpenAddress(const QString& Address) {
+  QDesktopServices::openUrl(QUrl::fromUserInput(Address));
+}
+
+void TfrmAbout::lblCloseMouseEnter() {
+  QFont font = lblClose->font();
+  font.setBold(true);
+  lblClose->setFont(font);
+  lblClose->setFontColour(kHoverColour);
+}
+
+void TfrmAbout::lblCloseMouseLeave() {
+  QFont font = lblClose->font();
+  font.setBold(false);
+  lblClose->setFont(font);
+  lblClose->setFontColour(kLeaveColour);
+}
+
+void TfrmAbout::lblCloseClick() {
+  app::runCommand([this] { close(); });
+}
+
+void TfrmAbout::lblUrlClick() {
+  app::runCommand([this] { OpenAddress(lblUrl->text().left(kAddressBuffer - 1)); });
+}
+
+void TfrmAbout::FormKeyDown(int key) {
+  if (key == Qt::Key_Escape) {
+    app::runCommand([this] { close(); });
+  }
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+  // Esc closes whatever modifiers are held; Enter and the rest do nothing
+  // (QDialog's own handling would take Esc only without modifiers).
+  FormKeyDown(event->key());
+  event->accept();
+}
+
+void TfrmAbout::setupControls() {
+  lblClose = label(QStringLiteral("Zamknij"), {272, 136}, app::verdana(13), this);
+  lblClose->setCursor(Qt::PointingHandCursor);
+  lblCopyright = label(QStringLiteral("lblCopyright"), {8, 144}, app::msSansSerif(11), this);
+  lblTytul02 = label(QStringLiteral("Tytul 02"), {144, 104}, app::msSansSerif(21, true), this);
+  Image1 = picture(QRect(0, 0, 345, 33), QStringLiteral(":/assets/about/header.bmp"), this);
+  lblVersion = label(QStringLiteral("version"), {264, 8}, app::msSansSerif(12, true), this);
+  lblVersion->setFontColour(Qt::white);
+  lblUrl = label(QStringLiteral("URL"), {8, 8}, app::msSansSerif(11), this);
+  lblUrl->setFontColour(kAddressColour);
+  lblUrl->setCursor(Qt::PointingHandCursor);
+  Image2 = picture(QRect(16, 56, 65, 65), QStringLiteral(":/assets/about/chart.bmp"), this);
+  lblTytul01 = label(QStringLiteral("Tytul01"), {112, 64}, app::msSansSerif(21, true), this);
+  Image3 = picture(QRect(0, 32, 345, 9), QStringLiteral(":/assets/about/line.bmp"), this);
+
+  connect(lblClose, &TextLabel::mouseEntered, this, &TfrmAbout::lblCloseMouseEnter);
+  connect(lblClose, &TextLabel::mouseLeft, this, &TfrmAbout::lblCloseMouseLeave);
+  connect(lblClose, &TextLabel::clicked, this, &TfrmAbout::lblCloseClick);
+  connect(lblUrl, &TextLabel::clicked, this, &TfrmAbout::lblUrlClick);
+}

@@ -1,0 +1,135 @@
+#include "app/controls.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace zakresomat::app {
+namespace {
+
+// The text starts at the label's top-left corner, as a window's static
+// texts do: no margin, no indent, no wrapping.
+void plainLayout(QLabel* label) {
+  label->setMargin(0);
+  label->setIndent(0);
+  label->setWordWrap(false);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  label->setFocusPolicy(Qt::NoFocus);
+}
+
+bool releasedInside(const QWidget* widget, const QMouseEvent* event) {
+  return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+}  // namespace
+
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+  plainLayout(this);
+  setCaption(text);
+}
+
+void TextLabel::setCaption(const QString& text) {
+  setText(text);
+  adjustSize();
+}
+
+void TextLabel::setFontColour(const QColor& colour) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, colour);
+  setPalette(colours);
+}
+
+QColor TextLabel::fontColour() const { return palette().color(QPalette::WindowText); }
+
+void TextLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    adjustSize();  // a bold face is wider: the label grows with its text
+  }
+}
+
+void TextLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  emit mouseEntered();
+}
+
+void TextLabel::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  emit mouseLeft();
+}
+
+void TextLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && releasedInside(this, event);
+  pressed_ = false;
+  event->accept();
+  if (click) {
+    emit clicked();
+  }
+}
+
+Picture::Picture(QWidget* parent) : QLabel(parent) {
+  plainLayout(this);
+  setScaledContents(false);
+}
+
+void Picture::setPicture(const QPixmap& picture) { setPixmap(picture); }
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && releasedInside(this, event);
+  pressed_ = false;
+  event->accept();
+  if (click) {
+    emit clicked();
+  }
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  // The etched line: grey outside, white inside; on white only the grey
+  // shows, one pixel in from the right and bottom edges.
+  static const QColor kShadow(160, 160, 160);
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int top = metrics.height() / 2 - 1;
+  painter.setPen(kShadow);
+  painter.drawRect(QRect(0, top, width() - 2, height() - top - 2));
+  painter.setPen(Qt::white);
+  painter.drawLine(1, top + 1, width() - 3, top + 1);
+  painter.drawLine(1, top + 1, 1, height() - 3);
+  painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+  painter.drawLine(width() - 1, top, width() - 1, height() - 1);
+  if (!caption_.isEmpty()) {
+    const QRect text(8, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    painter.fillRect(text, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+  }
+}
+
+QPixmap resourcePicture(const QString& path) {
+  QPixmap picture;
+  if (!path.isEmpty()) {
+    picture.load(path);
+  }
+  return picture;
+}
+
+}  // namespace zakresomat::app

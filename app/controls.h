@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+
+namespace zakresomat::app {
+
+// A static text as the windows lay them out: it sits at its place with the
+// size of its text (the size follows every new text or font), draws on its
+// parent's background, and reports the mouse entering, leaving and clicking.
+// Nothing listens to those signals unless the window says so.
+class TextLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  TextLabel(const QString& text, QWidget* parent);
+
+  // Sets the text and resizes the label to it.
+  void setCaption(const QString& text);
+  void setFontColour(const QColor& colour);
+  QColor fontColour() const;
+
+ signals:
+  void mouseEntered();
+  void mouseLeft();
+  void clicked();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A picture control: its picture is drawn at its own size from the top-left
+// corner and cut at the control's edge, never stretched. It may be empty.
+// A click is a left press and release inside the control.
+class Picture : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit Picture(QWidget* parent);
+
+  void setPicture(const QPixmap& picture);
+  QPixmap picture() const { return pixmap(); }
+  bool isEmpty() const { return pixmap().isNull(); }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A frame as the windows draw their group boxes: white inside, an etched
+// grey line around it whose top runs half a text line down, and an optional
+// caption that breaks the top line 8 pixels from the left. Children are
+// placed from the frame's own top-left corner; a frame covers whatever lies
+// under it.
+class Frame : public QWidget {
+  Q_OBJECT
+
+ public:
+  Frame(const QString& caption, QWidget* parent);
+
+  QString caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// Loads a picture from the program's resources; a missing file gives an
+// empty picture rather than an error, like an empty picture control.
+QPixmap resourcePicture(const QString& path);
+
+}  // namespace zakresomat::app

@@ -1,0 +1,42 @@
+#include "app/errorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/identity.h"
+#include "calc/float_error.h"
+
+namespace zakresomat::app {
+namespace {
+
+ErrorBox& currentBox() {
+  static ErrorBox box;
+  return box;
+}
+
+void showCritical(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+void setErrorBox(ErrorBox box) { currentBox() = std::move(box); }
+
+void reportError(const std::exception& error) {
+  QString text;
+  if (const auto* floatError = dynamic_cast<const calc::FloatError*>(&error)) {
+    text = QString::fromStdString(floatError->reportText());
+  } else {
+    text = QString::fromUtf8(error.what()) + QLatin1Char('.');
+  }
+  const QString caption = QString::fromLatin1(kTitle);
+  if (currentBox()) {
+    currentBox()(caption, text);
+  } else {
+    showCritical(caption, text);
+  }
+}
+
+}  // namespace zakresomat::app

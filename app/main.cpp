@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "app/mainForm.h"
+#include "app/startup.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  zakresomat::app::setupApplication(application);
+  zakresomat::app::createWindows();
+
+  // Closing the main window, the only one ever shown outside a modal
+  // showing, is closing the last window: the loop ends and so does the program.
+  frmMain->show();
+  const int result = QApplication::exec();
+
+  zakresomat::app::destroyWindows();
+  return result;
+}

@@ -1,0 +1,447 @@
+#include "app/mainForm.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPrinter>
+#include <array>
+
+#include "about/formAbout.h"
+#include "app/errorReport.h"
+#include "app/fonts.h"
+#include "app/formPics.h"
+#include "app/identity.h"
+#include "app/printing.h"
+#include "calc/compute.h"
+#include "calc/locale_separator.h"
+#include "settings/formOpcje.h"
+#include "sheets/formBrevan.h"
+#include "sheets/formMire.h"
+#include "sheets/formOrbelXP.h"
+#include "sheets/formTarvoDual.h"
+#include "sheets/formTarvoMini.h"
+#include "sheets/formTarvoXp.h"
+#include "sheets/formZelv.h"
+#include "sheets/sheets.h"
+
+TfrmMain* frmMain = nullptr;
+
+using zakresomat::app::Picture;
+using zakresomat::app::TextLabel;
+namespace app = zakresomat::app;
+namespace calc = zakresomat::calc;
+namespace sheets = zakresomat::sheets;
+
+namespace {
+
+constexpr QSize kClientSize{552, 451};
+constexpr QPoint kScreenPlace{174, 64};
+const QColor kHoverColour{0, 0, 192};
+const QColor kLeaveColour{0, 0, 0};
+
+enum class Face {
+  Window,   // the window's font, MS Sans Serif 11 px
+  Caption,  // the set captions, MS Sans Serif 11 px named on the label itself
+  Command,  // the two commands, Verdana 13 px bold
+};
+
+QFont fontOf(Face face) {
+  return face == Face::Command ? app::verdana(13, true) : app::msSansSerif(11);
+}
+
+// One label of a set panel, for both panels: set 2's panel repeats set 1's
+// places with its own controls.
+struct SetLabelRow {
+  TextLabel* TfrmMain::*set1;
+  TextLabel* TfrmMain::*set2;
+  int left, top;
+  const char* text1;
+  const char* text2;
+  Face face;
+};
+
+// clang-format off
+const std::array<SetLabelRow, 10> kSetLabels{{
+    {&TfrmMain::Label1,           &TfrmMain::Label5,           16,  32, "Urządzenie:",              "Urządzenie:",              Face::Caption},
+    {&TfrmMain::lblDevice01,      &TfrmMain::lblDevice02,      104, 32, "device 01",                "device 02",                Face::Window},
+    {&TfrmMain::Label2,           &TfrmMain::Label7,           16,  56, "Typ kabla:",               "Typ kabla:",               Face::Caption},
+    {&TfrmMain::lblCableType01,   &TfrmMain::lblCableType02,   152, 56, "Cable",                    "Cable",                    Face::Window},
+    {&TfrmMain::Label3,           &TfrmMain::Label9,           16,  80, "Długość kabla:",           "Długość kabla:",           Face::Caption},
+    {&TfrmMain::lblCableLenght01, &TfrmMain::lblCableLenght02, 152, 80, "lblCableLenght01",         "lblCableLenght02",         Face::Window},
+    {&TfrmMain::Label4,           &TfrmMain::Label11,          16,  104, "Antena",                  "Antena",                   Face::Caption},
+    {&TfrmMain::lblAntenna01,     &TfrmMain::lblAntenna02,     152, 104, "lblAntenna01",            "lblAntenna02",             Face::Window},
+    {&TfrmMain::Label6,           &TfrmMain::Label8,           16,  128, "Strata na kablu i złączu", "Strata na kablu i złączu", Face::Window},
+    {&TfrmMain::lblStrataZestaw1, &TfrmMain::lblStrataZestaw2, 152, 128, "0",                       "0",                        Face::Window},
+}};
+
+// The lower panel. The five distances stand just above their marks on the
+// rate scale.
+struct LabelRow {
+  TextLabel* TfrmMain::*label;
+  int left, top;
+  const char* text;
+};
+
+const std::array<LabelRow, 9> kRateLabels{{
+    {&TfrmMain::lbl11mb,       40,  112, "0"},
+    {&TfrmMain::lbl5mb,        144, 112, "0"},
+    {&TfrmMain::lbl2mb,        248, 112, "0"},
+    {&TfrmMain::lbl1mb,        360, 112, "0"},
+    {&TfrmMain::lblOutOfRange, 456, 112, "0"},
+    {&TfrmMain::Label13,       24,  24,  "Optymalny zasięg zestawu:"},
+    {&TfrmMain::Label14,       24,  48,  "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb:"},
+    {&TfrmMain::lblZasiegOpt,  352, 24,  "0"},
+    {&TfrmMain::lblZasiegMax,  352, 48,  "0"},
+}};
+
+// Where each of the computation's nine texts goes, in the order formed.
+const std::array<TextLabel* TfrmMain::*, calc::kResultTextCount> kResultLabels{{
+    &TfrmMain::lbl11mb,
+    &TfrmMain::lbl5mb,
+    &TfrmMain::lbl2mb,
+    &TfrmMain::lbl1mb,
+    &TfrmMain::lblOutOfRange,
+    &TfrmMain::lblZasiegOpt,
+    &TfrmMain::lblZasiegMax,
+    &TfrmMain::lblStrataZestaw1,
+    &TfrmMain::lblStrataZestaw2,
+}};
+// clang-format on
+
+QString fromCore(const std::string& text) { return QString::fromStdString(text); }
+
+void makeWhite(QWidget* widget) {
+  QPalette colours = widget->palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  widget->setPalette(colours);
+  widget->setAutoFillBackground(true);
+}
+
+app::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
+  auto* frame = new app::Frame(caption, parent);
+  frame->setGeometry(place);
+  return frame;
+}
+
+Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
+  auto* image = new Picture(parent);
+  image->setGeometry(place);
+  image->setPicture(app::resourcePicture(resource));
+  return image;
+}
+
+TextLabel* label(const QString& text, QPoint place, const QFont& font, QWidget* parent) {
+  auto* text_label = new TextLabel(QString(), parent);
+  text_label->setFont(font);
+  text_label->move(place);
+  text_label->setCaption(text);
+  return text_label;
+}
+
+void showPicture(Picture* target, std::uint8_t kind, std::uint8_t setNo) {
+  if (const auto slot = app::antennaSlot(kind, setNo)) {
+    if (const Picture* source = frmImages->slot(*slot)) {
+      target->setPicture(source->picture());
+    }
+  }
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromLatin1(app::kTitle));
+  // A single fixed border: the system menu and close, no minimise or maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(app::msSansSerif(11));
+  setWindowIcon(app::programIcon());
+
+  setupMenu();
+  setupClientArea();
+  setupSetPanels();
+  setupRatePanel();
+  connectCommands();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(kScreenPlace);
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// ---- operations -------------------------------------------------------------
+
+void TfrmMain::Calculate() {
+  if (!link.UstawieniaOK) {
+    return;
+  }
+  mnuDrukuj->setEnabled(true);
+  ShowResults(true);
+  ShowSetDetails();
+  calc::CalculateTexts(
+      link, decimalSeparator(), [this](calc::ResultText which, const std::string& text) {
+        (this->*kResultLabels[static_cast<std::size_t>(which)])->setCaption(fromCore(text));
+      });
+}
+
+void TfrmMain::ShowSetDetails() {
+  const auto show = [](const calc::TZestaw& set, std::uint8_t setNo, TextLabel* device,
+                       TextLabel* cable, TextLabel* length, TextLabel* antenna, Picture* image) {
+    device->setCaption(fromCore(set.Urzadzenie));
+    cable->setCaption(fromCore(set.Kabel));
+    length->setCaption(QString::number(set.DlugoscKabla) + QStringLiteral(" m"));
+    antenna->setCaption(fromCore(set.Antena));
+    showPicture(image, set.RodzajAnteny, setNo);
+  };
+  show(link.Zestaw1, 1, lblDevice01, lblCableType01, lblCableLenght01, lblAntenna01, imgAntenna01);
+  show(link.Zestaw2, 2, lblDevice02, lblCableType02, lblCableLenght02, lblAntenna02, imgAntenna02);
+}
+
+void TfrmMain::ShowResults(bool Visible) {
+  if (Visible) {
+    imgLogo->hide();
+    GroupBox2->show();
+    GroupBox3->show();
+    GroupBox4->show();
+  } else {
+    imgLogo->show();
+    GroupBox2->hide();
+    GroupBox3->hide();
+    GroupBox4->hide();
+  }
+}
+
+void TfrmMain::OpenSettings() {
+  frmOpcje->Reset();
+  frmOpcje->exec();
+}
+
+void TfrmMain::Print() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
+  if (!app::askForPrinter(*printer_, this)) {
+    return;
+  }
+  app::printImage(*printer_, app::renderClientArea(client));
+}
+
+char TfrmMain::decimalSeparator() const {
+  return separator_ ? *separator_ : calc::userDecimalSeparator();
+}
+
+// ---- handlers ---------------------------------------------------------------
+
+void TfrmMain::FormCreate() {}
+
+void TfrmMain::FormActivate() {
+  lblOpcje->setCaption(QStringLiteral("Ustawienia"));
+  lblOblicz->setCaption(QStringLiteral("Oblicz"));
+}
+
+void TfrmMain::mnuUstawieniaClick() {
+  app::runCommand([this] { OpenSettings(); });
+}
+void TfrmMain::imgOpcjeClick() {
+  app::runCommand([this] { OpenSettings(); });
+}
+void TfrmMain::lblOpcjeClick() {
+  app::runCommand([this] { OpenSettings(); });
+}
+void TfrmMain::mnuObliczClick() {
+  app::runCommand([this] { Calculate(); });
+}
+void TfrmMain::imgObliczClick() {
+  app::runCommand([this] { Calculate(); });
+}
+void TfrmMain::lblObliczClick() {
+  app::runCommand([this] { Calculate(); });
+}
+
+// Black on leave, not the window-text colour the labels start with.
+void TfrmMain::lblOpcjeMouseEnter() { lblOpcje->setFontColour(kHoverColour); }
+void TfrmMain::lblOpcjeMouseLeave() { lblOpcje->setFontColour(kLeaveColour); }
+void TfrmMain::lblObliczMouseEnter() { lblOblicz->setFontColour(kHoverColour); }
+void TfrmMain::lblObliczMouseLeave() { lblOblicz->setFontColour(kLeaveColour); }
+
+void TfrmMain::mnuDrukujClick() {
+  // A disabled item's shortcut never fires, but a direct call must not print either.
+  if (mnuDrukuj->isEnabled()) {
+    app::runCommand([this] { Print(); });
+  }
+}
+
+void TfrmMain::mnuKoniecClick() {
+  app::runCommand([this] { close(); });
+}
+
+void TfrmMain::mnuAboutClick() {
+  app::runCommand([this] {
+    ShowResults(false);
+    mnuDrukuj->setEnabled(false);
+    frmAbout->lblCopyright->setCaption(app::makerCopyright());
+    frmAbout->lblTytul01->setCaption(QStringLiteral("Zakresomat"));
+    frmAbout->lblTytul02->setCaption(QString());
+    frmAbout->lblVersion->setCaption(QStringLiteral("version 1.0"));
+    frmAbout->lblUrl->setCaption(app::makerAddress());
+    frmAbout->exec();
+  });
+}
+
+void TfrmMain::mnuBrevanClick() {
+  app::runCommand([] { sheets::openSheet(sheets::frmBrevan); });
+}
+void TfrmMain::mnuMiretaClick() {
+  app::runCommand([] { sheets::openSheet(sheets::formMireta); });
+}
+void TfrmMain::mnuTarvoXPClick() {
+  app::runCommand([] { sheets::openSheet(sheets::frmTarvoXP); });
+}
+void TfrmMain::mnuTarvoMiniClick() {
+  app::runCommand([] { sheets::openSheet(sheets::frmTarvoMini); });
+}
+void TfrmMain::frmZelvoClick() {
+  app::runCommand([] { sheets::openSheet(sheets::frmOrbelXP); });
+}
+void TfrmMain::mnuZelvoClick() {
+  app::runCommand([] { sheets::openSheet(sheets::frmZelv); });
+}
+void TfrmMain::mnuTarvoDualClick() {
+  app::runCommand([] { sheets::openSheet(sheets::frmTarvoDual); });
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    FormActivate();
+  }
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void TfrmMain::setupClientArea() {
+  client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(kClientSize);
+  makeWhite(client);
+  setCentralWidget(client);
+
+  // A white frame without caption over the whole client area; it holds
+  // everything else. Lowest first: later controls are drawn over earlier ones.
+  GroupBox1 = panel(QString(), QRect(0, -5, 553, 457), client);
+  imgLogo = picture(QRect(25, 32, 497, 329), QStringLiteral(":/assets/logo.jpg"), GroupBox1);
+  imgOpcje = picture(QRect(48, 376, 49, 49), QStringLiteral(":/assets/opcje.bmp"), GroupBox1);
+  lblOpcje = label(QStringLiteral("Ustawienia"), {96, 392}, fontOf(Face::Command), GroupBox1);
+  imgOblicz = picture(QRect(240, 376, 49, 49), QStringLiteral(":/assets/oblicz.bmp"), GroupBox1);
+  lblOblicz = label(QStringLiteral("Oblicz"), {288, 392}, fontOf(Face::Command), GroupBox1);
+  for (QWidget* command : {static_cast<QWidget*>(imgOpcje), static_cast<QWidget*>(lblOpcje),
+                           static_cast<QWidget*>(imgOblicz), static_cast<QWidget*>(lblOblicz)}) {
+    command->setCursor(Qt::PointingHandCursor);
+  }
+
+  GroupBox2 = panel(QStringLiteral("Zestaw 1"), QRect(16, 16, 249, 249), GroupBox1);
+  GroupBox3 = panel(QStringLiteral("Zestaw 2"), QRect(272, 16, 265, 249), GroupBox1);
+  GroupBox4 = panel(QString(), QRect(16, 264, 521, 185), GroupBox1);
+  ShowResults(false);
+}
+
+void TfrmMain::setupSetPanels() {
+  // Each antenna picture stands on the side of its panel that faces the
+  // middle of the window; the device pictures stay empty.
+  imgAntenna01 = picture(QRect(136, 152, 89, 89), QString(), GroupBox2);
+  imgHardware01 = picture(QRect(16, 152, 89, 89), QString(), GroupBox2);
+  imgAntenna02 = picture(QRect(24, 152, 89, 89), QString(), GroupBox3);
+  imgHardware02 = picture(QRect(144, 152, 89, 89), QString(), GroupBox3);
+  for (const SetLabelRow& row : kSetLabels) {
+    this->*row.set1 =
+        label(QString::fromUtf8(row.text1), {row.left, row.top}, fontOf(row.face), GroupBox2);
+    this->*row.set2 =
+        label(QString::fromUtf8(row.text2), {row.left, row.top}, fontOf(row.face), GroupBox3);
+  }
+}
+
+void TfrmMain::setupRatePanel() {
+  Image3 = picture(QRect(8, 136, 497, 33), QStringLiteral(":/assets/rate_scale.bmp"), GroupBox4);
+  for (const LabelRow& row : kRateLabels) {
+    this->*row.label =
+        label(QString::fromUtf8(row.text), {row.left, row.top}, fontOf(Face::Window), GroupBox4);
+  }
+}
+
+void TfrmMain::setupMenu() {
+  const auto item = [this](QMenu* menu, const char* caption, const char* shortcut) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    if (shortcut) {
+      action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+      action->setShortcutContext(Qt::WindowShortcut);
+      addAction(action);  // the shortcut works while the menu is closed
+    }
+    return action;
+  };
+
+  QMenuBar* bar = menuBar();
+  mnuPlik = bar->addMenu(QStringLiteral("&Plik"));
+  mnuDrukuj = item(mnuPlik, "&Drukuj", "Ctrl+P");
+  mnuDrukuj->setEnabled(false);
+  N1 = mnuPlik->addSeparator();
+  mnuKoniec = item(mnuPlik, "Ko&niec", "Ctrl+X");
+
+  mnuKalkulator = bar->addMenu(QStringLiteral("&Kalkulator"));
+  mnuUstawienia = item(mnuKalkulator, "&Ustawienia", "Ctrl+O");
+  mnuOblicz = item(mnuKalkulator, "&Oblicz", "Ctrl+L");
+
+  mnuSprzet = bar->addMenu(QStringLiteral("Anteny"));
+  mnuAntenyKierunkowe = mnuSprzet->addMenu(QStringLiteral("Anteny kierunkowe"));
+  mnuBrevan = item(mnuAntenyKierunkowe, "Brevan", nullptr);
+  mnuMireta = item(mnuAntenyKierunkowe, "Mireta", nullptr);
+  mnuTarvoXP = item(mnuAntenyKierunkowe, "Tarvo XP", nullptr);
+  mnuTarvoMini = item(mnuAntenyKierunkowe, "Tarvo Mini", nullptr);
+  frmZelvo = item(mnuAntenyKierunkowe, "Orbel XP", nullptr);
+  mnuAntenyDook = mnuSprzet->addMenu(QStringLiteral("Anteny dookólne"));
+  mnuZelvo = item(mnuAntenyDook, "Zelvo", nullptr);
+  mnuTarvoDual = item(mnuAntenyDook, "Tarvo Dual", nullptr);
+
+  // A command on the menu bar itself, without a menu.
+  mnuAbout = bar->addAction(QStringLiteral("&About"));
+
+  const std::array<std::pair<QObject*, const char*>, 5> named{{
+      {mnuPlik, "mnuPlik"},
+      {mnuKalkulator, "mnuKalkulator"},
+      {mnuSprzet, "mnuSprzet"},
+      {mnuAntenyKierunkowe, "mnuAntenyKierunkowe"},
+      {mnuAntenyDook, "mnuAntenyDook"},
+  }};
+  for (const auto& [object, name] : named) {
+    object->setObjectName(QString::fromLatin1(name));
+  }
+}
+
+void TfrmMain::connectCommands() {
+  const auto onTrigger = [this](QAction* action, void (TfrmMain::*handler)()) {
+    connect(action, &QAction::triggered, this, handler);
+  };
+  onTrigger(mnuDrukuj, &TfrmMain::mnuDrukujClick);
+  onTrigger(mnuKoniec, &TfrmMain::mnuKoniecClick);
+  onTrigger(mnuUstawienia, &TfrmMain::mnuUstawieniaClick);
+  onTrigger(mnuOblicz, &TfrmMain::mnuObliczClick);
+  onTrigger(mnuBrevan, &TfrmMain::mnuBrevanClick);
+  onTrigger(mnuMireta, &TfrmMain::mnuMiretaClick);
+  onTrigger(mnuTarvoXP, &TfrmMain::mnuTarvoXPClick);
+  onTrigger(mnuTarvoMini, &TfrmMain::mnuTarvoMiniClick);
+  onTrigger(frmZelvo, &TfrmMain::frmZelvoClick);
+  onTrigger(mnuZelvo, &TfrmMain::mnuZelvoClick);
+  onTrigger(mnuTarvoDual, &TfrmMain::mnuTarvoDualClick);
+  onTrigger(mnuAbout, &TfrmMain::mnuAboutClick);
+
+  connect(imgOpcje, &Picture::clicked, this, &TfrmMain::imgOpcjeClick);
+  connect(lblOpcje, &TextLabel::clicked, this, &TfrmMain::lblOpcjeClick);
+  connect(imgOblicz, &Picture::clicked, this, &TfrmMain::imgObliczClick);
+  connect(lblOblicz, &TextLabel::clicked, this, &TfrmMain::lblObliczClick);
+  connect(lblOpcje, &TextLabel::mouseEntered, this, &TfrmMain::lblOpcjeMouseEnter);
+  connect(lblOpcje, &TextLabel::mouseLeft, this, &TfrmMain::lblOpcjeMouseLeave);
+  connect(lblOblicz, &TextLabel::mouseEntered, this, &TfrmMain::lblObliczMouseEnter);
+  connect(lblOblicz, &TextLabel::mouseLeft, this, &TfrmMain::lblObliczMouseLeave);
+}

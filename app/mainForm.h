@@ -1,0 +1,156 @@
+#pragma once
+
+// How data flows through the main window:
+//  1. OpenSettings resets the settings dialog and shows it. Its OK writes
+//     both sets into `link` and raises link.UstawieniaOK; the window never
+//     looks at how the dialog closed.
+//  2. Calculate (only once UstawieniaOK is up) switches to the result view
+//     and copies both sets into their panels, with each set's antenna
+//     picture taken from the picture store (frmImages).
+//  3. calc::CalculateTexts then stores both losses and the ranges in `link`
+//     and hands over the nine result texts one by one; each goes into its
+//     label at once, so an error midway leaves the earlier texts written.
+//  4. Print renders the client area afresh and prints it at its size on
+//     screen. Every command entry runs through app::runCommand.
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+#include "app/controls.h"
+#include "calc/zestaw.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  void Calculate();
+  void ShowSetDetails();
+  void ShowResults(bool Visible);
+  void OpenSettings();
+
+  // The decimal separator of the result texts; by default the user's
+  // regional setting, read at each Calculate. Tests fix it here.
+  void setDecimalSeparator(char separator) { separator_ = separator; }
+
+  // Handlers, named after their controls and events.
+  void FormCreate();
+  void FormActivate();
+  void mnuUstawieniaClick();
+  void imgOpcjeClick();
+  void lblOpcjeClick();
+  void mnuObliczClick();
+  void imgObliczClick();
+  void lblObliczClick();
+  void lblOpcjeMouseEnter();
+  void lblOpcjeMouseLeave();
+  void lblObliczMouseEnter();
+  void lblObliczMouseLeave();
+  void mnuDrukujClick();
+  void mnuKoniecClick();
+  void mnuAboutClick();
+  void mnuBrevanClick();
+  void mnuMiretaClick();
+  void mnuTarvoXPClick();
+  void mnuTarvoMiniClick();
+  void frmZelvoClick();
+  void mnuZelvoClick();
+  void mnuTarvoDualClick();
+
+  // The client area, 552 x 451 on white, and its controls.
+  QWidget* client;
+  zakresomat::app::Frame* GroupBox1;
+  zakresomat::app::Picture* imgLogo;
+  zakresomat::app::Picture* imgOpcje;
+  zakresomat::app::TextLabel* lblOpcje;
+  zakresomat::app::Picture* imgOblicz;
+  zakresomat::app::TextLabel* lblOblicz;
+
+  zakresomat::app::Frame* GroupBox2;  // "Zestaw 1"
+  zakresomat::app::Picture* imgAntenna01;
+  zakresomat::app::Picture* imgHardware01;
+  zakresomat::app::TextLabel* Label1;
+  zakresomat::app::TextLabel* lblDevice01;
+  zakresomat::app::TextLabel* Label2;
+  zakresomat::app::TextLabel* lblCableType01;
+  zakresomat::app::TextLabel* Label3;
+  zakresomat::app::TextLabel* lblCableLenght01;
+  zakresomat::app::TextLabel* Label4;
+  zakresomat::app::TextLabel* lblAntenna01;
+  zakresomat::app::TextLabel* Label6;
+  zakresomat::app::TextLabel* lblStrataZestaw1;
+
+  zakresomat::app::Frame* GroupBox3;  // "Zestaw 2"
+  zakresomat::app::Picture* imgAntenna02;
+  zakresomat::app::Picture* imgHardware02;
+  zakresomat::app::TextLabel* Label5;
+  zakresomat::app::TextLabel* lblDevice02;
+  zakresomat::app::TextLabel* Label7;
+  zakresomat::app::TextLabel* lblCableType02;
+  zakresomat::app::TextLabel* Label9;
+  zakresomat::app::TextLabel* lblCableLenght02;
+  zakresomat::app::TextLabel* Label11;
+  zakresomat::app::TextLabel* lblAntenna02;
+  zakresomat::app::TextLabel* Label8;
+  zakresomat::app::TextLabel* lblStrataZestaw2;
+
+  zakresomat::app::Frame* GroupBox4;  // the ranges and the rate scale
+  zakresomat::app::Picture* Image3;
+  zakresomat::app::TextLabel* lbl11mb;
+  zakresomat::app::TextLabel* lbl5mb;
+  zakresomat::app::TextLabel* lbl2mb;
+  zakresomat::app::TextLabel* lbl1mb;
+  zakresomat::app::TextLabel* lblOutOfRange;
+  zakresomat::app::TextLabel* Label13;
+  zakresomat::app::TextLabel* Label14;
+  zakresomat::app::TextLabel* lblZasiegOpt;
+  zakresomat::app::TextLabel* lblZasiegMax;
+
+  // The menu bar.
+  QMenu* mnuPlik;
+  QAction* mnuDrukuj;
+  QAction* N1;
+  QAction* mnuKoniec;
+  QMenu* mnuKalkulator;
+  QAction* mnuUstawienia;
+  QAction* mnuOblicz;
+  QMenu* mnuSprzet;
+  QMenu* mnuAntenyKierunkowe;
+  QAction* mnuBrevan;
+  QAction* mnuMireta;
+  QAction* mnuTarvoXP;
+  QAction* mnuTarvoMini;
+  QAction* frmZelvo;  // captioned "Orbel XP": it opens the Orbel XP sheet
+  QMenu* mnuAntenyDook;
+  QAction* mnuZelvo;
+  QAction* mnuTarvoDual;
+  QAction* mnuAbout;
+
+  // Zestaw1, Zestaw2, Zasieg, ZasiegOpt, ZasiegMax and UstawieniaOK: the
+  // settings dialog writes the sets and the flag, Calculate the rest.
+  zakresomat::calc::Link link;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void setupClientArea();
+  void setupSetPanels();
+  void setupRatePanel();
+  void setupMenu();
+  void connectCommands();
+  void Print();
+  char decimalSeparator() const;
+
+  std::optional<char> separator_;
+  std::unique_ptr<QPrinter> printer_;  // keeps the dialog's choices between prints
+};
+
+extern TfrmMain* frmMain;

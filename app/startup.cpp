@@ -1,0 +1,40 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+#include "about/formAbout.h"
+#include "app/formPics.h"
+#include "app/identity.h"
+#include "app/mainForm.h"
+#include "settings/formOpcje.h"
+#include "sheets/sheets.h"
+
+namespace zakresomat::app {
+
+void setupApplication(QApplication& application) {
+  // The display name stays unset: Qt would append it to every other
+  // window's title ("Opcje" would read "Opcje - Zakresomat").
+  application.setApplicationName(QString::fromLatin1(kTitle));
+  application.setApplicationVersion(QString::fromLatin1(kVersion));
+  application.setDesktopFileName(QStringLiteral("zakresomat"));
+  application.setWindowIcon(programIcon());
+}
+
+void createWindows() {
+  frmMain = new TfrmMain;
+  sheets::createSheets(frmMain);
+  frmOpcje = new TfrmOpcje(frmMain->link, frmMain);
+  frmImages = new TfrmImages(frmMain);
+  frmAbout = new TfrmAbout(frmMain);
+}
+
+void destroyWindows() {
+  sheets::destroySheets();
+  delete frmMain;  // owns every other window
+  frmMain = nullptr;
+  frmOpcje = nullptr;
+  frmImages = nullptr;
+  frmAbout = nullptr;
+}
+
+}  // namespace zakresomat::app

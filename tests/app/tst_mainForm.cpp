@@ -1,0 +1,757 @@
+// The main window as the user meets it: start-up, the settings road,
+// Calculate by every route, the two views with the Print flag, the antenna
+// pictures, the hover colours, printing and the antenna sheets.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "about/formAbout.h"
+#include "app/errorReport.h"
+#include "app/formPics.h"
+#include "app/identity.h"
+#include "app/mainForm.h"
+#include "app/printing.h"
+#include "app/startup.h"
+#include "settings/editableList.h"
+#include "settings/formOpcje.h"
+#include "sheets/formBrevan.h"
+#include "sheets/formMire.h"
+#include "sheets/formOrbelXP.h"
+#include "sheets/formTarvoDual.h"
+#include "sheets/formTarvoMini.h"
+#include "sheets/formTarvoXp.h"
+#include "sheets/formZelv.h"
+#include "sheets/sheetForm.h"
+
+using zakresomat::sheets::TSheetForm;
+namespace app = zakresomat::app;
+namespace sheets = zakresomat::sheets;
+
+namespace {
+
+// Runs `inside` from within the modal loop of `window` as soon as it is
+// shown, then makes sure the window is closed, so that a failing check can
+// never leave the test waiting on a modal loop. Nothing runs if the window
+// is never shown.
+class WhenShown : public QObject {
+ public:
+  WhenShown(QWidget* window, std::function<void()> inside)
+      : window_(window), inside_(std::move(inside)) {
+    window_->installEventFilter(this);
+  }
+  ~WhenShown() override { window_->removeEventFilter(this); }
+
+  bool shown = false;
+  bool leftOpen = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show && !shown) {
+      shown = true;
+      QTimer::singleShot(0, this, [this] {
+        inside_();
+        leftOpen = window_->isVisible();
+        if (leftOpen) {
+          window_->hide();
+        }
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  std::function<void()> inside_;
+};
+
+void ctrl(Qt::Key key) { QTest::keyClick(frmMain, key, Qt::ControlModifier); }
+
+// A window manager gives the focus back to the main window when a modal
+// window over it closes; the offscreen platform leaves that to us.
+void backToMain() {
+  frmMain->windowHandle()->requestActivate();
+  QTRY_COMPARE(QGuiApplication::focusWindow(), frmMain->windowHandle());
+}
+
+// Chooses an item the way the keyboard does: Alt and the menu's accelerator,
+// then the item's accelerator in the menu that pops up.
+void fromMenu(Qt::Key menuKey, Qt::Key itemKey) {
+  QTest::keyClick(frmMain, menuKey, Qt::AltModifier);
+  QWidget* popup = QApplication::activePopupWidget();
+  QVERIFY2(popup, "the menu did not open");
+  QTest::keyClick(popup, itemKey);
+}
+
+// A click on the button's round mark: a radio button reacts only on its
+// mark and caption, not on the empty rest of its width.
+void clickRadio(QRadioButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  QVERIFY(button->isChecked());
+}
+
+void clickTab(QTabWidget* pages, int index) {
+  QTabBar* bar = pages->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  QCOMPARE(pages->currentIndex(), index);
+}
+
+void setLength(QScrollBar* bar, int metres) {
+  while (bar->value() < metres) {
+    QTest::keyClick(bar, Qt::Key_Right);
+  }
+  QCOMPARE(bar->value(), metres);
+}
+
+void typeGain(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+// Opens the settings with Ctrl+O, lets `choose` act on the dialog and
+// leaves it with the button `close` ("OK" or "Anuluj").
+enum class Leave { OK, Anuluj };
+void settings(const std::function<void(TfrmOpcje&)>& choose, Leave leave = Leave::OK) {
+  WhenShown driver(frmOpcje, [&] {
+    choose(*frmOpcje);
+    QTest::mouseClick(leave == Leave::OK ? frmOpcje->btnOK : frmOpcje->btnAnuluj, Qt::LeftButton);
+  });
+  ctrl(Qt::Key_O);
+  QVERIFY2(driver.shown, "Ctrl+O did not show the settings dialog");
+  QVERIFY2(!driver.leftOpen, "the settings dialog stayed open");
+  backToMain();
+}
+
+// Case C: set 1 as the dialog offers it, set 2 a Brevan on 16 m of RG-58.
+void caseC(TfrmOpcje& dialog) {
+  clickTab(dialog.PageControl, 1);
+  clickRadio(dialog.optBrevan02);
+  setLength(dialog.scrDlugoscKabla02, 16);
+}
+
+void antenna2(QRadioButton* TfrmOpcje::*button) {
+  settings([button](TfrmOpcje& dialog) {
+    clickTab(dialog.PageControl, 1);
+    clickRadio(dialog.*button);
+  });
+}
+
+bool logoView() {
+  return frmMain->imgLogo->isVisible() && !frmMain->GroupBox2->isVisible() &&
+         !frmMain->GroupBox3->isVisible() && !frmMain->GroupBox4->isVisible();
+}
+
+bool resultView() {
+  return !frmMain->imgLogo->isVisible() && frmMain->GroupBox2->isVisible() &&
+         frmMain->GroupBox3->isVisible() && frmMain->GroupBox4->isVisible();
+}
+
+QStringList resultTexts() {
+  QStringList texts;
+  for (const app::TextLabel* label :
+       {frmMain->lbl11mb, frmMain->lbl5mb, frmMain->lbl2mb, frmMain->lbl1mb, frmMain->lblOutOfRange,
+        frmMain->lblZasiegOpt, frmMain->lblZasiegMax, frmMain->lblStrataZestaw1,
+        frmMain->lblStrataZestaw2}) {
+    texts << label->text();
+  }
+  return texts;
+}
+
+QStringList setTexts() {
+  QStringList texts;
+  for (const app::TextLabel* label :
+       {frmMain->lblDevice01, frmMain->lblCableType01, frmMain->lblCableLenght01,
+        frmMain->lblAntenna01, frmMain->lblDevice02, frmMain->lblCableType02,
+        frmMain->lblCableLenght02, frmMain->lblAntenna02}) {
+    texts << label->text();
+  }
+  return texts;
+}
+
+const QStringList kInitialResults{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+const QStringList kInitialSets{"device 01", "Cable", "lblCableLenght01", "lblAntenna01",
+                               "device 02", "Cable", "lblCableLenght02", "lblAntenna02"};
+
+// Mean difference of two pictures of one size, per colour channel, 0..255.
+double meanDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) {
+    return 255.0;
+  }
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+             std::abs(p.blue() - q.blue());
+    }
+  }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// `b` is `a` mirrored left to right, up to JPEG's noise, and the picture is
+// no mirror of itself, so the two really point different ways.
+bool mirrorImages(const QPixmap& a, const QPixmap& b) {
+  const QImage left = a.toImage();
+  const QImage right = b.toImage();
+  return meanDifference(left.mirrored(true, false), right) < 4.0 &&
+         meanDifference(left, right) > 8.0;
+}
+
+bool samePicture(const QPixmap& a, const QPixmap& b) {
+  return !a.isNull() && a.toImage() == b.toImage();
+}
+
+// Moves the pointer, as the user's mouse does, over `place` of `widget`.
+void pointerTo(QWidget* widget, QPoint place) { QCursor::setPos(widget->mapToGlobal(place)); }
+
+// A click where the user sees `widget`, delivered through the window so
+// that whatever lies on top at that place receives it.
+void clickOnScreen(QWidget* widget) {
+  const QPoint place = widget->mapTo(frmMain, widget->rect().center());
+  QTest::mouseClick(frmMain->windowHandle(), Qt::LeftButton, {}, place);
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startsInTheLogoViewWithOnlyTheMainWindowShown();
+  void layoutAndMenu();
+  void calculateDoesNothingBeforeAcceptedSettings_data();
+  void calculateDoesNothingBeforeAcceptedSettings();
+  void caseCFromSettingsToEveryLabel();
+  void computationErrorKeepsWhatWasWritten();
+  void aboutBringsBackTheLogoAndCalculateTheResults();
+  void resultViewCoversTheCommands();
+  void antennaPictureOfKind1And9_data();
+  void antennaPictureOfKind1And9();
+  void pictureStoreHoldsEverySlot();
+  void hoverColours_data();
+  void hoverColours();
+  void exitFromEitherView_data();
+  void exitFromEitherView();
+  void printCancelledOrConfirmed();
+  void printsTheClientAreaAtScreenSize();
+  void menuOpensEachSheetAtItsFirstPage_data();
+  void menuOpensEachSheetAtItsFirstPage();
+
+ private:
+  QStringList errors_;
+  int printDialogs_ = 0;
+  std::function<bool(QPrinter&)> printAnswer_;
+};
+
+void MainFormTest::initTestCase() {
+  app::setupApplication(*qApp);
+  // Only the exit test lets closing the main window end the loop.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void MainFormTest::init() {
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  errors_.clear();
+  printDialogs_ = 0;
+  printAnswer_ = [](QPrinter&) { return false; };
+  app::setErrorBox(
+      [this](const QString& caption, const QString& text) { errors_ << caption + " | " + text; });
+  app::setPrintDialog([this](QPrinter& printer, QWidget*) {
+    ++printDialogs_;
+    return printAnswer_(printer);
+  });
+
+  app::createWindows();
+  frmMain->setDecimalSeparator(',');
+  frmOpcje->setDecimalSeparator(',');
+  frmOpcje->setMessageBox(
+      [this](const QString& caption, const QString& text) { errors_ << caption + " | " + text; });
+  frmMain->show();
+  QVERIFY(QTest::qWaitForWindowActive(frmMain));
+}
+
+void MainFormTest::cleanup() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != frmMain && window->isVisible()) {
+      QFAIL(qPrintable("left open: " + window->objectName() + " " + window->windowTitle()));
+    }
+  }
+  app::destroyWindows();
+  app::setErrorBox({});
+  app::setPrintDialog({});
+}
+
+void MainFormTest::startsInTheLogoViewWithOnlyTheMainWindowShown() {
+  QVERIFY(logoView());
+  QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+  QCOMPARE(frmMain->lblOpcje->text(), "Ustawienia");
+  QCOMPARE(frmMain->lblOblicz->text(), "Oblicz");
+  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+  QCOMPARE(frmMain->lblOpcje->fontColour(), windowText);
+  QCOMPARE(frmMain->lblOblicz->fontColour(), windowText);
+  QCOMPARE(frmMain->link, zakresomat::calc::Link{});
+
+  // Every other window exists, hidden, owned by the main window.
+  const QList<QWidget*> hidden{frmOpcje,           frmImages,
+                               frmAbout,           sheets::frmBrevan,
+                               sheets::frmTarvoXP, sheets::frmTarvoMini,
+                               sheets::frmOrbelXP, sheets::frmZelv,
+                               sheets::formMireta, sheets::frmTarvoDual};
+  for (QWidget* window : hidden) {
+    QVERIFY(window);
+    QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    QCOMPARE(window->window()->parentWidget(), frmMain);
+  }
+  QCOMPARE(QApplication::applicationName(), QString::fromLatin1(app::kTitle));
+
+  // Print is greyed: Ctrl+P does not reach the print dialog.
+  ctrl(Qt::Key_P);
+  QCOMPARE(printDialogs_, 0);
+}
+
+void MainFormTest::layoutAndMenu() {
+  QCOMPARE(frmMain->windowTitle(), "Zakresomat");
+  QCOMPARE(frmMain->client->size(), QSize(552, 451));
+  QCOMPARE(frmMain->client->palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(frmMain->size().width(), 552);
+  QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());  // fixed: it cannot be resized
+  const Qt::WindowFlags flags = frmMain->windowFlags();
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+  // A few places that other controls depend on.
+  QCOMPARE(frmMain->GroupBox1->geometry(), QRect(0, -5, 553, 457));
+  QCOMPARE(frmMain->GroupBox4->geometry(), QRect(16, 264, 521, 185));
+  QCOMPARE(frmMain->imgAntenna01->geometry(), QRect(136, 152, 89, 89));
+  QCOMPARE(frmMain->imgAntenna02->geometry(), QRect(24, 152, 89, 89));
+  QCOMPARE(frmMain->lbl1mb->pos(), QPoint(360, 112));
+  QCOMPARE(frmMain->Label14->text(), "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb:");
+  QCOMPARE(frmMain->Label6->text(), "Strata na kablu i złączu");
+  QCOMPARE(frmMain->lblOpcje->font().pixelSize(), 13);
+  QVERIFY(frmMain->lblOpcje->font().bold());
+  for (QWidget* command :
+       {static_cast<QWidget*>(frmMain->imgOpcje), static_cast<QWidget*>(frmMain->lblOpcje),
+        static_cast<QWidget*>(frmMain->imgOblicz), static_cast<QWidget*>(frmMain->lblOblicz)}) {
+    QCOMPARE(command->cursor().shape(), Qt::PointingHandCursor);
+  }
+  QCOMPARE(frmMain->lbl11mb->cursor().shape(), Qt::ArrowCursor);
+
+  // The menu bar: captions with their accelerators, shortcuts, About on the bar.
+  QStringList bar;
+  for (QAction* action : frmMain->menuBar()->actions()) {
+    bar << action->text();
+  }
+  QCOMPARE(bar, QStringList({"&Plik", "&Kalkulator", "Anteny", "&About"}));
+  QCOMPARE(frmMain->mnuAbout->menu(), nullptr);
+  struct Item {
+    QAction* action;
+    const char* caption;
+    const char* shortcut;
+  };
+  for (const Item& item :
+       {Item{frmMain->mnuDrukuj, "&Drukuj", "Ctrl+P"},
+        Item{frmMain->mnuKoniec, "Ko&niec", "Ctrl+X"},
+        Item{frmMain->mnuUstawienia, "&Ustawienia", "Ctrl+O"},
+        Item{frmMain->mnuOblicz, "&Oblicz", "Ctrl+L"}, Item{frmMain->frmZelvo, "Orbel XP", ""},
+        Item{frmMain->mnuZelvo, "Zelvo", ""}}) {
+    QCOMPARE(item.action->text(), item.caption);
+    QCOMPARE(item.action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+  }
+  QVERIFY(frmMain->N1->isSeparator());
+  QCOMPARE(frmMain->mnuAntenyKierunkowe->actions().size(), 5);
+  QCOMPARE(frmMain->mnuAntenyDook->title(), "Anteny dookólne");
+}
+
+void MainFormTest::calculateDoesNothingBeforeAcceptedSettings_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<bool>("cancelledSettingsFirst");
+  for (const bool cancelled : {false, true}) {
+    const char* suffix = cancelled ? " after Anuluj" : "";
+    QTest::addRow("menu%s", suffix) << "menu" << cancelled;
+    QTest::addRow("Ctrl+L%s", suffix) << "shortcut" << cancelled;
+    QTest::addRow("picture%s", suffix) << "picture" << cancelled;
+    QTest::addRow("label%s", suffix) << "label" << cancelled;
+  }
+}
+
+void MainFormTest::calculateDoesNothingBeforeAcceptedSettings() {
+  QFETCH(QString, route);
+  QFETCH(bool, cancelledSettingsFirst);
+  if (cancelledSettingsFirst) {
+    settings([](TfrmOpcje& dialog) { clickRadio(dialog.optTarvoXP01); }, Leave::Anuluj);
+  }
+  const zakresomat::calc::Link before = frmMain->link;
+
+  if (route == "menu") {
+    fromMenu(Qt::Key_K, Qt::Key_O);
+  } else if (route == "shortcut") {
+    ctrl(Qt::Key_L);
+  } else if (route == "picture") {
+    QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton);
+  } else {
+    QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton);
+  }
+
+  QVERIFY(logoView());
+  QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+  QCOMPARE(resultTexts(), kInitialResults);
+  QCOMPARE(setTexts(), kInitialSets);
+  QCOMPARE(frmMain->link, before);
+  QVERIFY(errors_.isEmpty());
+}
+
+void MainFormTest::caseCFromSettingsToEveryLabel() {
+  // Settings through the menu (Alt+K, U), Calculate with Ctrl+L.
+  WhenShown driver(frmOpcje, [] {
+    caseC(*frmOpcje);
+    QTest::mouseClick(frmOpcje->btnOK, Qt::LeftButton);
+  });
+  fromMenu(Qt::Key_K, Qt::Key_U);
+  QVERIFY(driver.shown && !driver.leftOpen);
+  backToMain();
+  QVERIFY(frmMain->link.UstawieniaOK);
+  // Accepting changes nothing on screen until Calculate.
+  QVERIFY(logoView());
+  QCOMPARE(setTexts(), kInitialSets);
+
+  ctrl(Qt::Key_L);
+  QVERIFY(resultView());
+  QVERIFY(frmMain->mnuDrukuj->isEnabled());
+  QCOMPARE(setTexts(), QStringList({"Interepoch Acces Point", "RG-58", "1 m", "Wewnętrzna",
+                                    "Interepoch Acces Point", "RG-58", "16 m", "Brevan"}));
+  QCOMPARE(resultTexts(), QStringList({"120 m", "144 m", "173 m", "299 m", "358 m", "144 m",
+                                       "298 m", "1,74 dBi", "11,34 dBi"}));
+  QCOMPARE(frmMain->link.Zasieg, 120.0);
+  QCOMPARE(frmMain->link.ZasiegMax, 298.0);
+  QVERIFY(frmMain->imgAntenna01->isEmpty());
+  QVERIFY(samePicture(frmMain->imgAntenna02->picture(), frmImages->img02_02->picture()));
+  QVERIFY(frmMain->imgHardware01->isEmpty() && frmMain->imgHardware02->isEmpty());
+  QVERIFY(errors_.isEmpty());
+
+  // New settings in the result view show only at the next Calculate.
+  settings([](TfrmOpcje& dialog) { setLength(dialog.scrDlugoscKabla01, 40); });
+  QCOMPARE(frmMain->lblCableLenght01->text(), "1 m");
+  QCOMPARE(resultTexts().first(), "120 m");
+  fromMenu(Qt::Key_K, Qt::Key_O);
+  QCOMPARE(frmMain->lblCableLenght01->text(), "40 m");
+  QCOMPARE(frmMain->lblStrataZestaw1->text(), "26,7 dBi");
+}
+
+void MainFormTest::computationErrorKeepsWhatWasWritten() {
+  // Typed gains of 157 in both sets on 1 m of H-1000, set 1's device at
+  // position 2: a budget of 310.5 dB, whose out-of-range distance no longer
+  // fits a 64-bit whole number.
+  settings([](TfrmOpcje& dialog) {
+    dialog.cmbRodzajUrzadzenia01->setPosition(2);
+    dialog.cmbKabel01->setPosition(2);
+    clickRadio(dialog.optInna01);
+    typeGain(dialog.maskInna01, "157");
+    clickTab(dialog.PageControl, 1);
+    dialog.cmbKabel02->setPosition(2);
+    clickRadio(dialog.optInna02);
+    typeGain(dialog.maskInna02, "157");
+  });
+  QVERIFY(frmMain->link.UstawieniaOK);
+
+  QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton);
+  QCOMPARE(errors_, QStringList({"Zakresomat | Invalid floating point operation."}));
+  QVERIFY(resultView());
+  QVERIFY(frmMain->mnuDrukuj->isEnabled());
+  QCOMPARE(setTexts(), QStringList({"D-LINK AP DWL-900", "H-1000", "1 m", "Inna",
+                                    "Interepoch Acces Point", "H-1000", "1 m", "Inna"}));
+  QCOMPARE(resultTexts(),
+           QStringList({"3,14605217382234E18 m", "3,77526260858681E18 m", "4,53031513030417E18 m",
+                        "7,82838454516561E18 m", "0", "0", "0", "0", "0"}));
+
+  // The window goes on: new settings calculate normally.
+  errors_.clear();
+  settings([](TfrmOpcje&) {});
+  ctrl(Qt::Key_L);
+  QVERIFY(errors_.isEmpty());
+  QCOMPARE(resultTexts(), QStringList({"94 m", "113 m", "135 m", "234 m", "281 m", "113 m", "234 m",
+                                       "1,74 dBi", "1,74 dBi"}));
+}
+
+void MainFormTest::aboutBringsBackTheLogoAndCalculateTheResults() {
+  settings(caseC);
+  ctrl(Qt::Key_L);
+  QVERIFY(resultView());
+
+  WhenShown about(frmAbout, [] {
+    QCOMPARE(frmAbout->lblTytul01->text(), "Zakresomat");
+    QCOMPARE(frmAbout->lblTytul02->text(), QString());
+    QCOMPARE(frmAbout->lblVersion->text(), "version 1.0");
+    QCOMPARE(frmAbout->lblCopyright->text(), QString::fromUtf8(ZAKRESOMAT_COPYRIGHT));
+    QCOMPARE(frmAbout->lblUrl->text(), QString::fromUtf8(ZAKRESOMAT_URL));
+    // The main window behind it already shows the logo, Print greyed.
+    QVERIFY(logoView());
+    QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+    QTest::keyClick(frmAbout, Qt::Key_Escape);
+  });
+  QTest::keyClick(frmMain, Qt::Key_A, Qt::AltModifier);
+  QVERIFY(about.shown && !about.leftOpen);
+  backToMain();
+  QVERIFY(logoView());
+  QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+  // The hidden results keep their texts.
+  QCOMPARE(frmMain->lbl11mb->text(), "120 m");
+  ctrl(Qt::Key_P);
+  QCOMPARE(printDialogs_, 0);
+
+  ctrl(Qt::Key_L);
+  QVERIFY(resultView());
+  QVERIFY(frmMain->mnuDrukuj->isEnabled());
+  ctrl(Qt::Key_P);
+  QCOMPARE(printDialogs_, 1);
+}
+
+void MainFormTest::resultViewCoversTheCommands() {
+  settings([](TfrmOpcje&) {});
+  QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton);
+  QVERIFY(resultView());
+
+  // The lower panel lies over all four commands: the user sees and reaches
+  // only the panel there, and a click on the gear's place opens nothing.
+  for (QWidget* command :
+       {static_cast<QWidget*>(frmMain->imgOpcje), static_cast<QWidget*>(frmMain->lblOpcje),
+        static_cast<QWidget*>(frmMain->imgOblicz), static_cast<QWidget*>(frmMain->lblOblicz)}) {
+    const QPoint centre = command->mapTo(frmMain->GroupBox1, command->rect().center());
+    QWidget* top = frmMain->GroupBox1->childAt(centre);
+    QVERIFY(top == frmMain->GroupBox4 || frmMain->GroupBox4->isAncestorOf(top));
+  }
+  WhenShown opened(frmOpcje, [] {});
+  clickOnScreen(frmMain->imgOpcje);
+  clickOnScreen(frmMain->lblOpcje);
+  QVERIFY(!opened.shown);
+}
+
+void MainFormTest::antennaPictureOfKind1And9_data() {
+  QTest::addColumn<bool>("typedGain");
+  QTest::addColumn<bool>("keepsBrevan");
+  QTest::addRow("kind 1 empties") << false << false;
+  QTest::addRow("kind 9 keeps") << true << true;
+}
+
+void MainFormTest::antennaPictureOfKind1And9() {
+  QFETCH(bool, typedGain);
+  QFETCH(bool, keepsBrevan);
+  antenna2(&TfrmOpcje::optBrevan02);
+  ctrl(Qt::Key_L);
+  const QPixmap brevan = frmMain->imgAntenna02->picture();
+  QVERIFY(samePicture(brevan, frmImages->img02_02->picture()));
+  // Brevan in set 2 faces left: the mirror of set 1's picture.
+  QVERIFY(mirrorImages(frmImages->img01_02->picture(), brevan));
+
+  antenna2(typedGain ? &TfrmOpcje::optInna02 : &TfrmOpcje::optWewnetrzna02);
+  ctrl(Qt::Key_L);
+  QCOMPARE(frmMain->lblAntenna02->text(), typedGain ? "Inna" : "Wewnętrzna");
+  if (keepsBrevan) {
+    QVERIFY(samePicture(frmMain->imgAntenna02->picture(), brevan));
+  } else {
+    QVERIFY(frmMain->imgAntenna02->isEmpty());
+  }
+}
+
+void MainFormTest::pictureStoreHoldsEverySlot() {
+  struct Slot {
+    const char* name;
+    QSize size;  // empty for an empty slot
+  };
+  const Slot expected[] = {
+      {"img01_01", {}},    {"img01_02", {89, 89}}, {"img03", {89, 89}},    {"img01_04", {89, 88}},
+      {"img05", {89, 90}}, {"img06", {89, 89}},    {"img07", {89, 89}},    {"img08", {89, 89}},
+      {"img02_01", {}},    {"img02_02", {89, 89}}, {"img02_04", {89, 88}},
+  };
+  for (const Slot& slot : expected) {
+    const app::Picture* picture = frmImages->slot(slot.name);
+    QVERIFY2(picture, slot.name);
+    QCOMPARE(picture->size(), QSize(89, 89));
+    QCOMPARE(picture->picture().size(), slot.size.isValid() ? slot.size : QSize(0, 0));
+  }
+  QCOMPARE(frmImages->slot("img04"), nullptr);
+  QVERIFY(mirrorImages(frmImages->img01_04->picture(), frmImages->img02_04->picture()));
+  QVERIFY(mirrorImages(frmImages->img01_02->picture(), frmImages->img02_02->picture()));
+  QVERIFY(!frmImages->isVisible());
+}
+
+void MainFormTest::hoverColours_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addRow("Ustawienia") << "Ustawienia";
+  QTest::addRow("Oblicz") << "Oblicz";
+}
+
+void MainFormTest::hoverColours() {
+  QFETCH(QString, command);
+  app::TextLabel* label = command == "Ustawienia" ? frmMain->lblOpcje : frmMain->lblOblicz;
+  app::TextLabel* other = command == "Ustawienia" ? frmMain->lblOblicz : frmMain->lblOpcje;
+  const QColor start = other->fontColour();
+
+  pointerTo(label, label->rect().center());
+  QTRY_COMPARE(label->fontColour(), QColor(0, 0, 192));
+  QCOMPARE(other->fontColour(), start);
+  pointerTo(frmMain->client, QPoint(5, 440));
+  QTRY_COMPARE(label->fontColour(), QColor(0, 0, 0));
+  QCOMPARE(other->fontColour(), start);
+}
+
+void MainFormTest::exitFromEitherView_data() {
+  QTest::addColumn<bool>("afterCalculate");
+  QTest::addRow("logo view") << false;
+  QTest::addRow("result view") << true;
+}
+
+void MainFormTest::exitFromEitherView() {
+  QFETCH(bool, afterCalculate);
+  if (afterCalculate) {
+    settings([](TfrmOpcje&) {});
+    ctrl(Qt::Key_L);
+    QVERIFY(resultView());
+  }
+  // The program's own loop runs until Ctrl+X has closed the main window,
+  // the last window shown; the guard only stops a loop that never ends.
+  QApplication::setQuitOnLastWindowClosed(true);
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guard.start(10000);
+  QTimer::singleShot(0, [] { ctrl(Qt::Key_X); });
+  const int result = QApplication::exec();
+  guard.stop();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QCOMPARE(result, 0);
+  QVERIFY(!frmMain->isVisible());
+}
+
+void MainFormTest::printCancelledOrConfirmed() {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("zakresomat.pdf");
+  settings([](TfrmOpcje&) {});
+  ctrl(Qt::Key_L);
+
+  printAnswer_ = [&](QPrinter& printer) {
+    printer.setOutputFileName(pdf);
+    return false;  // Cancel
+  };
+  ctrl(Qt::Key_P);
+  QCOMPARE(printDialogs_, 1);
+  QVERIFY(!QFile::exists(pdf));
+
+  printAnswer_ = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  fromMenu(Qt::Key_P, Qt::Key_D);
+  QCOMPARE(printDialogs_, 2);
+  QFile file(pdf);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray content = file.readAll();
+  QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page\r") +
+               content.count("/Type /Page "),
+           1);
+  QVERIFY(resultView());  // printing changes nothing on screen
+  QVERIFY(errors_.isEmpty());
+}
+
+void MainFormTest::printsTheClientAreaAtScreenSize() {
+  settings(caseC);
+  ctrl(Qt::Key_L);
+
+  const QImage image = app::renderClientArea(frmMain->client);
+  QCOMPARE(image.size(), QSize(552, 451));
+  QCOMPARE(image.pixelColor(8, 300), QColor(Qt::white));  // beside the lower panel
+  // Drawn afresh from the controls: the panels' text is in it.
+  QCOMPARE(image, frmMain->client->grab().toImage().convertToFormat(image.format()));
+
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(600);
+  printer.setOutputFileName(dir.filePath("page.pdf"));
+  QCOMPARE(app::printImage(printer, image), QRect(0, 0, 3450, 2819));
+
+  QFile file(printer.outputFileName());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray content = file.readAll();
+  QVERIFY(content.contains("/Width 552"));
+  QVERIFY(content.contains("/Height 451"));
+
+  // The same rule at other resolutions: each side rounded on its own.
+  QCOMPARE(app::printedRect({552, 451}, 300, 300), QRect(0, 0, 1725, 1409));
+  QCOMPARE(app::printedRect({552, 451}, 96, 96), QRect(0, 0, 552, 451));
+  QCOMPARE(app::printedRect({552, 451}, 360, 180), QRect(0, 0, 2070, 846));
+}
+
+void MainFormTest::menuOpensEachSheetAtItsFirstPage_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("sheet");
+  QTest::addRow("Brevan") << "mnuBrevan"
+                          << "Brevan";
+  QTest::addRow("Mireta") << "mnuMireta"
+                          << "Mireta";
+  QTest::addRow("Tarvo XP") << "mnuTarvoXP"
+                            << "TarvoXP";
+  QTest::addRow("Tarvo Mini") << "mnuTarvoMini"
+                              << "TarvoMini";
+  QTest::addRow("Orbel XP, item frmZelvo") << "frmZelvo"
+                                           << "OrbelXP";
+  QTest::addRow("Zelvo") << "mnuZelvo"
+                         << "Zelv";
+  QTest::addRow("Tarvo Dual") << "mnuTarvoDual"
+                              << "TarvoDual";
+}
+
+void MainFormTest::menuOpensEachSheetAtItsFirstPage() {
+  QFETCH(QString, item);
+  QFETCH(QString, sheet);
+  const std::map<QString, QAction*> items{
+      {"mnuBrevan", frmMain->mnuBrevan},       {"mnuMireta", frmMain->mnuMireta},
+      {"mnuTarvoXP", frmMain->mnuTarvoXP},     {"mnuTarvoMini", frmMain->mnuTarvoMini},
+      {"frmZelvo", frmMain->frmZelvo},         {"mnuZelvo", frmMain->mnuZelvo},
+      {"mnuTarvoDual", frmMain->mnuTarvoDual},
+  };
+  const std::map<QString, TSheetForm*> forms{
+      {"Brevan", sheets::frmBrevan},       {"Mireta", sheets::formMireta},
+      {"TarvoXP", sheets::frmTarvoXP},     {"TarvoMini", sheets::frmTarvoMini},
+      {"OrbelXP", sheets::frmOrbelXP},     {"Zelv", sheets::frmZelv},
+      {"TarvoDual", sheets::frmTarvoDual},
+  };
+  TSheetForm* form = forms.at(sheet);
+  QAction* action = items.at(item);
+  form->PageControl1->setCurrentIndex(3);  // left on another page last time
+
+  int page = -1;
+  QWidget* front = nullptr;
+  WhenShown driver(form, [&] {
+    page = form->PageControl1->currentIndex();
+    front = QApplication::activeModalWidget();
+    QTest::mouseClick(form->btnClose, Qt::LeftButton);
+  });
+  action->trigger();
+  QVERIFY(driver.shown && !driver.leftOpen);
+  backToMain();
+  QCOMPARE(page, 0);
+  QCOMPARE(front, form);
+}
+
+QTEST_MAIN(MainFormTest)
+#include "tst_mainForm.moc"

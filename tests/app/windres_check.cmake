@@ -1,0 +1,45 @@
+# Compiles app/zakresomat.rc with MinGW's windres, as a Windows build would,
+# and reads the compiled resource back to check what Windows will show.
+#   cmake -DWINDRES=<tool or empty> -DRC_DIR=<app folder> -DOUT=<file.res> -P windres_check.cmake
+if(NOT WINDRES)
+  message("SKIPPED: x86_64-w64-mingw32-windres not found; install the Debian package binutils-mingw-w64-x86-64")
+  return()
+endif()
+
+# windres preprocesses with MinGW's gcc by default; the host's cpp does as
+# well, since the file includes no Windows header.
+set(preprocess --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED)
+execute_process(
+  COMMAND ${WINDRES} ${preprocess} -i zakresomat.rc -O res -o ${OUT}
+  WORKING_DIRECTORY ${RC_DIR}
+  RESULT_VARIABLE compiled ERROR_VARIABLE errors)
+if(NOT compiled EQUAL 0)
+  message(FATAL_ERROR "windres could not compile zakresomat.rc:\n${errors}")
+endif()
+
+execute_process(COMMAND ${WINDRES} -i ${OUT} -O rc
+                RESULT_VARIABLE decompiled OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+if(NOT decompiled EQUAL 0)
+  message(FATAL_ERROR "windres could not read back the resource:\n${errors}")
+endif()
+
+set(expected
+  "FILEVERSION 1, 0, 0, 0"
+  "PRODUCTVERSION 1, 0, 0, 0"
+  "BLOCK \"041504E2\""
+  "VALUE \"FileDescription\", \"Zakresomat\""
+  "VALUE \"FileVersion\", \"1.0.0.0\""
+  "VALUE \"ProductVersion\", \"1.0.0.0\""
+  "VALUE \"Translation\", 0x415, 1250"
+  "LANGUAGE 21, 1"
+  "RT_GROUP_ICON"
+  "\"\\020\\020\\000\\000\""   # a 16 x 16 image in the icon
+  "\"\\040\\040\\000\\000\""   # and a 32 x 32 one
+)
+foreach(line IN LISTS expected)
+  string(FIND "${text}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the compiled resource lacks: ${line}\n--- it reads ---\n${text}")
+  endif()
+endforeach()
+message(STATUS "zakresomat.rc compiles and carries version 1.0.0.0, Polish, code page 1250 and the icon")
