@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,14 +17,19 @@ struct ToolRun {
 
 // Runs the real zakresomat-calc with `input` on standard input.
 ToolRun runTool(const std::string& arguments, const std::string& input) {
-  const std::string inPath = ::testing::TempDir() + "zk_cli_in.txt";
-  const std::string outPath = ::testing::TempDir() + "zk_cli_out.txt";
+  // ctest runs the cases of this program in parallel: each its own files.
+  const std::string stem = ::testing::TempDir() + "zk_cli_" + std::to_string(::getpid()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string inPath = stem + "_in.txt";
+  const std::string outPath = stem + "_out.txt";
   std::ofstream(inPath, std::ios::binary) << input;
   const std::string command = std::string(ZK_CALC_TOOL) + " " + arguments + " < " + inPath + " > " +
                               outPath + " 2>&1";
   const int raw = std::system(command.c_str());
   std::stringstream out;
   out << std::ifstream(outPath, std::ios::binary).rdbuf();
+  std::remove(inPath.c_str());
+  std::remove(outPath.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out.str()};
 }
 
