@@ -1,10 +1,8 @@
 # The windows form one library, `ui`; each subsystem's folder adds its own
 # sources to it. The program is app/main.cpp plus this library.
-set(CMAKE_AUTOMOC ON)
-set(CMAKE_AUTORCC ON)
-
 add_library(ui STATIC)
 add_library(zakresomat::ui ALIAS ui)
+set_target_properties(ui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_link_libraries(ui PUBLIC zakresomat::calc Qt6::Widgets Qt6::PrintSupport)
 target_include_directories(ui PUBLIC ${PROJECT_SOURCE_DIR})
 
