@@ -30,8 +30,14 @@ awk -v n="$count" 'BEGIN {
 
 pin=""
 command -v taskset >/dev/null 2>&1 && pin="taskset -c 0"
-start=$(date +%s.%N)
-$pin "$tool" --batch --separator . < "$links" > /dev/null || true
-end=$(date +%s.%N)
-awk -v n="$count" -v s="$start" -v e="$end" \
-  'BEGIN { t = e - s; printf "%d links in %.3f s: %.0f links/s\n", n, t, n / t }'
+# Three runs; the best one is the figure, the others show the noise.
+best=0
+for run in 1 2 3; do
+  start=$(date +%s.%N)
+  $pin "$tool" --batch --separator . < "$links" > /dev/null || true
+  end=$(date +%s.%N)
+  rate=$(awk -v n="$count" -v s="$start" -v e="$end" 'BEGIN { printf "%.0f", n / (e - s) }')
+  echo "run $run: $count links, $rate links/s"
+  [ "$rate" -gt "$best" ] && best=$rate
+done
+echo "best: $best links/s"

@@ -1,11 +1,10 @@
 #include "calc/numtext.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
-#include <charconv>
+#include <cmath>
+#include <optional>
 #include <cstdint>
-#include <cstring>
 
 namespace zakresomat::calc {
 namespace {
@@ -66,45 +65,59 @@ Extended::Decimal integerDecimal(std::uint64_t magnitude, bool negative) {
   return result;
 }
 
-// A value that is exactly a normal double, taken to 18 digits by the
-// standard library's exact shortest-free formatting (ties to even, as the
-// general path). Every loss is such a value.
-Extended::Decimal doubleDecimal(double value) {
-  char buffer[40];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                    kDecimalDigits - 1);
-  assert(error == std::errc());
-  // "-d.ddddddddddddddddde-XX"
-  Extended::Decimal result;
-  const char* p = buffer;
-  result.negative = *p == '-';
-  if (result.negative) ++p;
-  result.digits[0] = *p;
-  std::memcpy(result.digits.data() + 1, p + 2, kDecimalDigits - 1);
-  result.count = kDecimalDigits;
-  const char* exponentText = std::find(p, static_cast<const char*>(end), 'e') + 1;
-  if (*exponentText == '+') ++exponentText;
-  int power = 0;
-  std::from_chars(exponentText, end, power);
-  result.exponent = power + 1;
-  return result;
-}
+#if defined(__SIZEOF_INT128__)
+// A value between about 0.01 and 2^64 with a fractional part, as every loss
+// is: its 18 digits are floor(m x 10^p / 2^k) with m the 64-bit significand,
+// rounded by the exact remainder, all within 128 bits.
+std::optional<Extended::Decimal> fractionDecimal(const Extended& value) {
+  using U128 = unsigned __int128;
+  constexpr int kMaxPower = 19;  // 10^19 < 2^64: m x 10^p fits in 128 bits
+  const int biased = value.signExponent() & Extended::kExponentMask;
+  const std::uint64_t m = value.significand();
+  const int shift = Extended::kExponentBias + 63 - biased;  // value = m / 2^shift
+  if ((m & Extended::kIntegerBit) == 0 || shift < 1 || shift > 127) return std::nullopt;
 
-bool isNormalDouble(const Extended& value) {
-  constexpr int kMinDoubleExponent = -1022;
-  constexpr int kMaxDoubleExponent = 1023;
-  constexpr std::uint64_t kBitsBeyondDouble = (std::uint64_t{1} << 11) - 1;
-  const int exponent = (value.signExponent() & Extended::kExponentMask) - Extended::kExponentBias;
-  return (value.significand() & Extended::kIntegerBit) != 0 &&
-         (value.significand() & kBitsBeyondDouble) == 0 && exponent >= kMinDoubleExponent &&
-         exponent <= kMaxDoubleExponent;
+  // value < 10^exponent, from a first guess that may be one off.
+  int exponent = static_cast<int>(std::floor(std::log10(std::ldexp(static_cast<double>(m), -shift)))) + 1;
+  const U128 lowest = kPowersOf10[kDecimalDigits - 1];
+  const U128 limit = kPowersOf10[kDecimalDigits - 1] * U128{10};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int power = kDecimalDigits - exponent;
+    if (power < 0 || power > kMaxPower) return std::nullopt;
+    const U128 scaled = static_cast<U128>(m) * kPowersOf10[power];
+    U128 digits = scaled >> shift;
+    if (digits >= limit) {
+      ++exponent;
+      continue;
+    }
+    if (digits < lowest) {
+      --exponent;
+      continue;
+    }
+    const U128 rest = scaled & ((U128{1} << shift) - 1);
+    const U128 half = U128{1} << (shift - 1);
+    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    if (digits == limit) {
+      digits = lowest;
+      ++exponent;
+    }
+    Extended::Decimal result;
+    result.negative = value.isNegative();
+    writeDigits(static_cast<std::uint64_t>(digits), result.digits.data());
+    result.count = kDecimalDigits;
+    result.exponent = exponent;
+    return result;
+  }
+  return std::nullopt;
 }
+#else
+std::optional<Extended::Decimal> fractionDecimal(const Extended&) { return std::nullopt; }
+#endif
 
 }  // namespace
 
-// Whole numbers (every range) and doubles (every loss) take fast roads to
-// the digits that MPFR gives any value.
+// Whole numbers (every range) and moderate fractions (every loss) take fast
+// roads to the digits that MPFR gives any value.
 Extended::Decimal decimalDigits(const Extended& value) {
   const int biased = value.signExponent() & Extended::kExponentMask;
   const int shift = (biased == 0 ? 1 : biased) - Extended::kExponentBias - 63;
@@ -112,7 +125,7 @@ Extended::Decimal decimalDigits(const Extended& value) {
     const std::uint64_t magnitude = shift <= -64 ? 0 : value.significand() >> -shift;
     if (magnitude != 0) return integerDecimal(magnitude, value.isNegative());
   }
-  if (isNormalDouble(value)) return doubleDecimal(value.toDouble());
+  if (const auto fraction = fractionDecimal(value)) return *fraction;
   return value.toDecimal(kDecimalDigits);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "calc/extended.h"
@@ -55,6 +56,35 @@ TEST(NumberText, GeneralFormatWith15Digits) {
       SCOPED_TRACE(std::string(c.name) + " separator " + separator);
       EXPECT_EQ(numberText(c.value, separator), withSeparator(c.text, separator));
     }
+  }
+}
+
+// The quick roads to the 18 digits (whole numbers, moderate fractions) must
+// give exactly MPFR's digits: ties to even included. 1 + 2^-18 has 19
+// digits ending in 5, a tie that stays at the even ...562; 1 + 3 x 2^-18
+// rounds its odd ...687 up.
+TEST(NumberText, QuickDigitsAreMpfrsDigits) {
+  const auto digitsOf = [](const Extended& x) {
+    const Extended::Decimal d = decimalDigits(x);
+    std::string text(d.text());
+    text.append(static_cast<std::size_t>(kDecimalDigits - d.count), '0');
+    return text + " e" + std::to_string(d.exponent);
+  };
+  const auto reference = [](const Extended& x) {
+    const Extended::Decimal d = x.toDecimal(kDecimalDigits);
+    return std::string(d.text()) + " e" + std::to_string(d.exponent);
+  };
+  EXPECT_EQ(digitsOf(Extended(1.0 + 0x1p-18)), "100000381469726562 e1");
+  EXPECT_EQ(digitsOf(Extended(1.0 + 0x3p-18)), "100001144409179688 e1");
+
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 200'000; ++i) {
+    // Magnitudes from 2^-80 to 2^70, all 64 bits or a double's 53.
+    const int exponent = Extended::kExponentBias - 80 + static_cast<int>(random() % 150);
+    std::uint64_t significand = random() | Extended::kIntegerBit;
+    if (i % 2 == 0) significand &= ~std::uint64_t{0x7FF};
+    const Extended x = Extended::fromBits(static_cast<std::uint16_t>(exponent), significand);
+    ASSERT_EQ(digitsOf(x), reference(x)) << i;
   }
 }
 
