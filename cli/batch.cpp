@@ -28,7 +28,7 @@ std::optional<int> wholeNumber(std::string_view value, int min, int max, bool no
   return number;
 }
 
-struct KeySpec {
+struct KeyRule {
   std::string_view name;  // without the set number
   int min;
   int max;
@@ -36,7 +36,7 @@ struct KeySpec {
   const char* meaning;
 };
 
-constexpr std::array<KeySpec, 4> kNumberKeys{{
+constexpr std::array<KeyRule, 4> kNumberKeys{{
     {"device",  0, 4,                      true,  "a device position 0 to 4 or none"},
     {"cable",   0, 2,                      true,  "a cable position 0 to 2 or none"},
     {"length",  calc::kMinCableLength, calc::kMaxCableLength, false, "a length of 1 to 40 m"},
@@ -89,10 +89,10 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
       set.gain = std::string(value);
       continue;
     }
-    const KeySpec& spec = kNumberKeys[keyIndex];
-    const std::optional<int> number = wholeNumber(value, spec.min, spec.max, spec.noneAllowed);
+    const KeyRule& rule = kNumberKeys[keyIndex];
+    const std::optional<int> number = wholeNumber(value, rule.min, rule.max, rule.noneAllowed);
     if (!number) {
-      return "the key " + quoted(key) + " takes " + spec.meaning + ", not " + quoted(value);
+      return "the key " + quoted(key) + " takes " + rule.meaning + ", not " + quoted(value);
     }
     if (keyIndex == 3) {
       set.antenna = static_cast<std::uint8_t>(*number);

@@ -13,7 +13,7 @@ namespace zakresomat::calc {
 namespace {
 
 using testing::makeLink;
-using testing::SetSpec;
+using testing::SetParams;
 using testing::withSeparator;
 
 constexpr int kRG58 = 0;
@@ -21,8 +21,8 @@ constexpr int kH1000 = 2;
 
 struct LinkCase {
   const char* name;
-  SetSpec set1;
-  SetSpec set2;
+  SetParams set1;
+  SetParams set2;
   std::array<const char*, kResultTextCount> texts;  // written with ','
 };
 

@@ -10,7 +10,7 @@
 namespace zakresomat::calc::testing {
 
 // One end of a link as the settings dialog would accept it.
-struct SetSpec {
+struct SetParams {
   std::uint8_t kind = 1;           // antenna kind 1..9
   double typedGain = 0.0;          // used with kind 9
   int device = 0;                  // device position, or kNoSelection
@@ -19,15 +19,15 @@ struct SetSpec {
 };
 
 // Both sets filled as at the first accepted OK.
-inline Link makeLink(const SetSpec& s1, const SetSpec& s2) {
+inline Link makeLink(const SetParams& s1, const SetParams& s2) {
   Link link;
-  const auto fill = [](TZestaw& set, const SetSpec& spec, std::uint8_t setNo) {
+  const auto fill = [](TZestaw& set, const SetParams& params, std::uint8_t setNo) {
     std::uint8_t pendingKind = 0;
     double pendingGain = 0.0;
     chooseAntenna(1, setNo, pendingKind, pendingGain);  // the dialog opens on "Wewnętrzna"
-    chooseAntenna(spec.kind, setNo, pendingKind, pendingGain);
-    set.Zysk = spec.kind == 9 ? spec.typedGain : pendingGain;
-    applySet(set, SetChoice{pendingKind, spec.device, spec.length, spec.cable});
+    chooseAntenna(params.kind, setNo, pendingKind, pendingGain);
+    set.Zysk = params.kind == 9 ? params.typedGain : pendingGain;
+    applySet(set, SetChoice{pendingKind, params.device, params.length, params.cable});
   };
   fill(link.Zestaw1, s1, 1);
   fill(link.Zestaw2, s2, 2);
