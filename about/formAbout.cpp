@@ -5,14 +5,14 @@
 #include <QLayout>
 #include <QUrl>
 
-#include "app/errorReport.h"
-#include "app/fonts.h"
+#include "widgets/errorReport.h"
+#include "widgets/fonts.h"
 
 TfrmAbout* frmAbout = nullptr;
 
-using zakresomat::app::Picture;
-using zakresomat::app::TextLabel;
-namespace app = zakresomat::app;
+using zakresomat::widgets::Picture;
+using zakresomat::widgets::TextLabel;
+namespace widgets = zakresomat::widgets;
 
 namespace {
 
@@ -37,7 +37,7 @@ TextLabel* label(const QString& text, QPoint place, const QFont& font, QWidget* 
 Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
   auto* result = new Picture(parent);
   result->setGeometry(place);
-  result->setPicture(app::resourcePicture(resource));
+  result->setPicture(widgets::resourcePicture(resource));
   return result;
 }
 
@@ -49,7 +49,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
   // A fixed dialog border with only the close button on its title bar.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(app::msSansSerif(11));
+  setFont(widgets::msSansSerif(11));
   setFixedSize(kClientSize);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::white);
@@ -81,16 +81,16 @@ void TfrmAbout::lblCloseMouseLeave() {
 }
 
 void TfrmAbout::lblCloseClick() {
-  app::runCommand([this] { close(); });
+  widgets::runCommand([this] { close(); });
 }
 
 void TfrmAbout::lblUrlClick() {
-  app::runCommand([this] { OpenAddress(lblUrl->text().left(kAddressBuffer - 1)); });
+  widgets::runCommand([this] { OpenAddress(lblUrl->text().left(kAddressBuffer - 1)); });
 }
 
 void TfrmAbout::FormKeyDown(int key) {
   if (key == Qt::Key_Escape) {
-    app::runCommand([this] { close(); });
+    widgets::runCommand([this] { close(); });
   }
 }
 
@@ -102,18 +102,18 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmAbout::setupControls() {
-  lblClose = label(QStringLiteral("Zamknij"), {272, 136}, app::verdana(13), this);
+  lblClose = label(QStringLiteral("Zamknij"), {272, 136}, widgets::verdana(13), this);
   lblClose->setCursor(Qt::PointingHandCursor);
-  lblCopyright = label(QStringLiteral("lblCopyright"), {8, 144}, app::msSansSerif(11), this);
-  lblTytul02 = label(QStringLiteral("Tytul 02"), {144, 104}, app::msSansSerif(21, true), this);
+  lblCopyright = label(QStringLiteral("lblCopyright"), {8, 144}, widgets::msSansSerif(11), this);
+  lblTytul02 = label(QStringLiteral("Tytul 02"), {144, 104}, widgets::msSansSerif(21, true), this);
   Image1 = picture(QRect(0, 0, 345, 33), QStringLiteral(":/assets/about/header.bmp"), this);
-  lblVersion = label(QStringLiteral("version"), {264, 8}, app::msSansSerif(12, true), this);
+  lblVersion = label(QStringLiteral("version"), {264, 8}, widgets::msSansSerif(12, true), this);
   lblVersion->setFontColour(Qt::white);
-  lblUrl = label(QStringLiteral("URL"), {8, 8}, app::msSansSerif(11), this);
+  lblUrl = label(QStringLiteral("URL"), {8, 8}, widgets::msSansSerif(11), this);
   lblUrl->setFontColour(kAddressColour);
   lblUrl->setCursor(Qt::PointingHandCursor);
   Image2 = picture(QRect(16, 56, 65, 65), QStringLiteral(":/assets/about/chart.bmp"), this);
-  lblTytul01 = label(QStringLiteral("Tytul01"), {112, 64}, app::msSansSerif(21, true), this);
+  lblTytul01 = label(QStringLiteral("Tytul01"), {112, 64}, widgets::msSansSerif(21, true), this);
   Image3 = picture(QRect(0, 32, 345, 9), QStringLiteral(":/assets/about/line.bmp"), this);
 
   connect(lblClose, &TextLabel::mouseEntered, this, &TfrmAbout::lblCloseMouseEnter);

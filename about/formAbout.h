@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 
 // The About window: title, version, the maker's copyright line and web
 // address. The main window writes its texts before each modal showing; it
@@ -26,15 +26,15 @@ class TfrmAbout : public QDialog {
   void FormKeyDown(int key);
 
   // Lowest first: the version and the address lie over the header band.
-  zakresomat::app::TextLabel* lblClose;
-  zakresomat::app::TextLabel* lblCopyright;
-  zakresomat::app::TextLabel* lblTytul02;
-  zakresomat::app::Picture* Image1;
-  zakresomat::app::TextLabel* lblVersion;
-  zakresomat::app::TextLabel* lblUrl;
-  zakresomat::app::Picture* Image2;
-  zakresomat::app::TextLabel* lblTytul01;
-  zakresomat::app::Picture* Image3;
+  zakresomat::widgets::TextLabel* lblClose;
+  zakresomat::widgets::TextLabel* lblCopyright;
+  zakresomat::widgets::TextLabel* lblTytul02;
+  zakresomat::widgets::Picture* Image1;
+  zakresomat::widgets::TextLabel* lblVersion;
+  zakresomat::widgets::TextLabel* lblUrl;
+  zakresomat::widgets::Picture* Image2;
+  zakresomat::widgets::TextLabel* lblTytul01;
+  zakresomat::widgets::Picture* Image3;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

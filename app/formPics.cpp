@@ -3,7 +3,7 @@
 TfrmImages* frmImages = nullptr;
 
 using zakresomat::app::kPictureSlots;
-using zakresomat::app::Picture;
+using zakresomat::widgets::Picture;
 
 namespace {
 
@@ -21,7 +21,7 @@ TfrmImages::TfrmImages(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* picture = new Picture(this);
     picture->setObjectName(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
     picture->setGeometry(int(i) * kSlotSize, 0, kSlotSize, kSlotSize);
-    picture->setPicture(zakresomat::app::resourcePicture(
+    picture->setPicture(zakresomat::widgets::resourcePicture(
         QString::fromUtf8(row.resource.data(), qsizetype(row.resource.size()))));
     slots_[i] = picture;
   }

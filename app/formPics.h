@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 
 namespace zakresomat::app {
 
@@ -78,22 +78,22 @@ class TfrmImages : public QWidget {
   explicit TfrmImages(QWidget* parent = nullptr);
 
   // The slot's picture control, or nullptr for a name that is no slot.
-  const zakresomat::app::Picture* slot(std::string_view name) const;
+  const zakresomat::widgets::Picture* slot(std::string_view name) const;
 
-  zakresomat::app::Picture* img01_01;
-  zakresomat::app::Picture* img01_02;
-  zakresomat::app::Picture* img03;
-  zakresomat::app::Picture* img01_04;
-  zakresomat::app::Picture* img05;
-  zakresomat::app::Picture* img06;
-  zakresomat::app::Picture* img07;
-  zakresomat::app::Picture* img08;
-  zakresomat::app::Picture* img02_01;
-  zakresomat::app::Picture* img02_02;
-  zakresomat::app::Picture* img02_04;
+  zakresomat::widgets::Picture* img01_01;
+  zakresomat::widgets::Picture* img01_02;
+  zakresomat::widgets::Picture* img03;
+  zakresomat::widgets::Picture* img01_04;
+  zakresomat::widgets::Picture* img05;
+  zakresomat::widgets::Picture* img06;
+  zakresomat::widgets::Picture* img07;
+  zakresomat::widgets::Picture* img08;
+  zakresomat::widgets::Picture* img02_01;
+  zakresomat::widgets::Picture* img02_02;
+  zakresomat::widgets::Picture* img02_04;
 
  private:
-  std::array<zakresomat::app::Picture*, zakresomat::app::kPictureSlots.size()> slots_{};
+  std::array<zakresomat::widgets::Picture*, zakresomat::app::kPictureSlots.size()> slots_{};
 };
 
 extern TfrmImages* frmImages;

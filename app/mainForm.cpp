@@ -8,10 +8,10 @@
 #include <array>
 
 #include "about/formAbout.h"
-#include "app/errorReport.h"
-#include "app/fonts.h"
+#include "widgets/errorReport.h"
+#include "widgets/fonts.h"
 #include "app/formPics.h"
-#include "app/identity.h"
+#include "widgets/identity.h"
 #include "app/printing.h"
 #include "calc/compute.h"
 #include "calc/locale_separator.h"
@@ -27,9 +27,10 @@
 
 TfrmMain* frmMain = nullptr;
 
-using zakresomat::app::Picture;
-using zakresomat::app::TextLabel;
+using zakresomat::widgets::Picture;
+using zakresomat::widgets::TextLabel;
 namespace app = zakresomat::app;
+namespace widgets = zakresomat::widgets;
 namespace calc = zakresomat::calc;
 namespace sheets = zakresomat::sheets;
 
@@ -47,7 +48,7 @@ enum class Face {
 };
 
 QFont fontOf(Face face) {
-  return face == Face::Command ? app::verdana(13, true) : app::msSansSerif(11);
+  return face == Face::Command ? widgets::verdana(13, true) : widgets::msSansSerif(11);
 }
 
 // One label of a set panel, for both panels: set 2's panel repeats set 1's
@@ -118,8 +119,8 @@ void makeWhite(QWidget* widget) {
   widget->setAutoFillBackground(true);
 }
 
-app::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
-  auto* frame = new app::Frame(caption, parent);
+widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
+  auto* frame = new widgets::Frame(caption, parent);
   frame->setGeometry(place);
   return frame;
 }
@@ -127,7 +128,7 @@ app::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
 Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
   auto* image = new Picture(parent);
   image->setGeometry(place);
-  image->setPicture(app::resourcePicture(resource));
+  image->setPicture(widgets::resourcePicture(resource));
   return image;
 }
 
@@ -151,13 +152,13 @@ void showPicture(Picture* target, std::uint8_t kind, std::uint8_t setNo) {
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QString::fromLatin1(app::kTitle));
+  setWindowTitle(QString::fromLatin1(widgets::kTitle));
   // A single fixed border: the system menu and close, no minimise or maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(app::msSansSerif(11));
-  setWindowIcon(app::programIcon());
+  setFont(widgets::msSansSerif(11));
+  setWindowIcon(widgets::programIcon());
 
   setupMenu();
   setupClientArea();
@@ -243,22 +244,22 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::mnuUstawieniaClick() {
-  app::runCommand([this] { OpenSettings(); });
+  widgets::runCommand([this] { OpenSettings(); });
 }
 void TfrmMain::imgOpcjeClick() {
-  app::runCommand([this] { OpenSettings(); });
+  widgets::runCommand([this] { OpenSettings(); });
 }
 void TfrmMain::lblOpcjeClick() {
-  app::runCommand([this] { OpenSettings(); });
+  widgets::runCommand([this] { OpenSettings(); });
 }
 void TfrmMain::mnuObliczClick() {
-  app::runCommand([this] { Calculate(); });
+  widgets::runCommand([this] { Calculate(); });
 }
 void TfrmMain::imgObliczClick() {
-  app::runCommand([this] { Calculate(); });
+  widgets::runCommand([this] { Calculate(); });
 }
 void TfrmMain::lblObliczClick() {
-  app::runCommand([this] { Calculate(); });
+  widgets::runCommand([this] { Calculate(); });
 }
 
 // Black on leave, not the window-text colour the labels start with.
@@ -270,47 +271,47 @@ void TfrmMain::lblObliczMouseLeave() { lblOblicz->setFontColour(kLeaveColour); }
 void TfrmMain::mnuDrukujClick() {
   // A disabled item's shortcut never fires, but a direct call must not print either.
   if (mnuDrukuj->isEnabled()) {
-    app::runCommand([this] { Print(); });
+    widgets::runCommand([this] { Print(); });
   }
 }
 
 void TfrmMain::mnuKoniecClick() {
-  app::runCommand([this] { close(); });
+  widgets::runCommand([this] { close(); });
 }
 
 void TfrmMain::mnuAboutClick() {
-  app::runCommand([this] {
+  widgets::runCommand([this] {
     ShowResults(false);
     mnuDrukuj->setEnabled(false);
-    frmAbout->lblCopyright->setCaption(app::makerCopyright());
+    frmAbout->lblCopyright->setCaption(widgets::makerCopyright());
     frmAbout->lblTytul01->setCaption(QStringLiteral("Zakresomat"));
     frmAbout->lblTytul02->setCaption(QString());
-    frmAbout->lblVersion->setCaption(QStringLiteral("version 1.0"));
-    frmAbout->lblUrl->setCaption(app::makerAddress());
+    frmAbout->lblVersion->setCaption(widgets::aboutVersion());
+    frmAbout->lblUrl->setCaption(widgets::makerAddress());
     frmAbout->exec();
   });
 }
 
 void TfrmMain::mnuBrevanClick() {
-  app::runCommand([] { sheets::openSheet(sheets::frmBrevan); });
+  widgets::runCommand([] { sheets::openSheet(sheets::frmBrevan); });
 }
 void TfrmMain::mnuMiretaClick() {
-  app::runCommand([] { sheets::openSheet(sheets::formMireta); });
+  widgets::runCommand([] { sheets::openSheet(sheets::formMireta); });
 }
 void TfrmMain::mnuTarvoXPClick() {
-  app::runCommand([] { sheets::openSheet(sheets::frmTarvoXP); });
+  widgets::runCommand([] { sheets::openSheet(sheets::frmTarvoXP); });
 }
 void TfrmMain::mnuTarvoMiniClick() {
-  app::runCommand([] { sheets::openSheet(sheets::frmTarvoMini); });
+  widgets::runCommand([] { sheets::openSheet(sheets::frmTarvoMini); });
 }
 void TfrmMain::frmZelvoClick() {
-  app::runCommand([] { sheets::openSheet(sheets::frmOrbelXP); });
+  widgets::runCommand([] { sheets::openSheet(sheets::frmOrbelXP); });
 }
 void TfrmMain::mnuZelvoClick() {
-  app::runCommand([] { sheets::openSheet(sheets::frmZelv); });
+  widgets::runCommand([] { sheets::openSheet(sheets::frmZelv); });
 }
 void TfrmMain::mnuTarvoDualClick() {
-  app::runCommand([] { sheets::openSheet(sheets::frmTarvoDual); });
+  widgets::runCommand([] { sheets::openSheet(sheets::frmTarvoDual); });
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -11,13 +11,13 @@
 //     and hands over the nine result texts one by one; each goes into its
 //     label at once, so an error midway leaves the earlier texts written.
 //  4. Print renders the client area afresh and prints it at its size on
-//     screen. Every command entry runs through app::runCommand.
+//     screen. Every command entry runs through widgets::runCommand.
 
 #include <QMainWindow>
 #include <memory>
 #include <optional>
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 #include "calc/zestaw.h"
 
 class QAction;
@@ -66,52 +66,52 @@ class TfrmMain : public QMainWindow {
 
   // The client area, 552 x 451 on white, and its controls.
   QWidget* client;
-  zakresomat::app::Frame* GroupBox1;
-  zakresomat::app::Picture* imgLogo;
-  zakresomat::app::Picture* imgOpcje;
-  zakresomat::app::TextLabel* lblOpcje;
-  zakresomat::app::Picture* imgOblicz;
-  zakresomat::app::TextLabel* lblOblicz;
+  zakresomat::widgets::Frame* GroupBox1;
+  zakresomat::widgets::Picture* imgLogo;
+  zakresomat::widgets::Picture* imgOpcje;
+  zakresomat::widgets::TextLabel* lblOpcje;
+  zakresomat::widgets::Picture* imgOblicz;
+  zakresomat::widgets::TextLabel* lblOblicz;
 
-  zakresomat::app::Frame* GroupBox2;  // "Zestaw 1"
-  zakresomat::app::Picture* imgAntenna01;
-  zakresomat::app::Picture* imgHardware01;
-  zakresomat::app::TextLabel* Label1;
-  zakresomat::app::TextLabel* lblDevice01;
-  zakresomat::app::TextLabel* Label2;
-  zakresomat::app::TextLabel* lblCableType01;
-  zakresomat::app::TextLabel* Label3;
-  zakresomat::app::TextLabel* lblCableLenght01;
-  zakresomat::app::TextLabel* Label4;
-  zakresomat::app::TextLabel* lblAntenna01;
-  zakresomat::app::TextLabel* Label6;
-  zakresomat::app::TextLabel* lblStrataZestaw1;
+  zakresomat::widgets::Frame* GroupBox2;  // "Zestaw 1"
+  zakresomat::widgets::Picture* imgAntenna01;
+  zakresomat::widgets::Picture* imgHardware01;
+  zakresomat::widgets::TextLabel* Label1;
+  zakresomat::widgets::TextLabel* lblDevice01;
+  zakresomat::widgets::TextLabel* Label2;
+  zakresomat::widgets::TextLabel* lblCableType01;
+  zakresomat::widgets::TextLabel* Label3;
+  zakresomat::widgets::TextLabel* lblCableLenght01;
+  zakresomat::widgets::TextLabel* Label4;
+  zakresomat::widgets::TextLabel* lblAntenna01;
+  zakresomat::widgets::TextLabel* Label6;
+  zakresomat::widgets::TextLabel* lblStrataZestaw1;
 
-  zakresomat::app::Frame* GroupBox3;  // "Zestaw 2"
-  zakresomat::app::Picture* imgAntenna02;
-  zakresomat::app::Picture* imgHardware02;
-  zakresomat::app::TextLabel* Label5;
-  zakresomat::app::TextLabel* lblDevice02;
-  zakresomat::app::TextLabel* Label7;
-  zakresomat::app::TextLabel* lblCableType02;
-  zakresomat::app::TextLabel* Label9;
-  zakresomat::app::TextLabel* lblCableLenght02;
-  zakresomat::app::TextLabel* Label11;
-  zakresomat::app::TextLabel* lblAntenna02;
-  zakresomat::app::TextLabel* Label8;
-  zakresomat::app::TextLabel* lblStrataZestaw2;
+  zakresomat::widgets::Frame* GroupBox3;  // "Zestaw 2"
+  zakresomat::widgets::Picture* imgAntenna02;
+  zakresomat::widgets::Picture* imgHardware02;
+  zakresomat::widgets::TextLabel* Label5;
+  zakresomat::widgets::TextLabel* lblDevice02;
+  zakresomat::widgets::TextLabel* Label7;
+  zakresomat::widgets::TextLabel* lblCableType02;
+  zakresomat::widgets::TextLabel* Label9;
+  zakresomat::widgets::TextLabel* lblCableLenght02;
+  zakresomat::widgets::TextLabel* Label11;
+  zakresomat::widgets::TextLabel* lblAntenna02;
+  zakresomat::widgets::TextLabel* Label8;
+  zakresomat::widgets::TextLabel* lblStrataZestaw2;
 
-  zakresomat::app::Frame* GroupBox4;  // the ranges and the rate scale
-  zakresomat::app::Picture* Image3;
-  zakresomat::app::TextLabel* lbl11mb;
-  zakresomat::app::TextLabel* lbl5mb;
-  zakresomat::app::TextLabel* lbl2mb;
-  zakresomat::app::TextLabel* lbl1mb;
-  zakresomat::app::TextLabel* lblOutOfRange;
-  zakresomat::app::TextLabel* Label13;
-  zakresomat::app::TextLabel* Label14;
-  zakresomat::app::TextLabel* lblZasiegOpt;
-  zakresomat::app::TextLabel* lblZasiegMax;
+  zakresomat::widgets::Frame* GroupBox4;  // the ranges and the rate scale
+  zakresomat::widgets::Picture* Image3;
+  zakresomat::widgets::TextLabel* lbl11mb;
+  zakresomat::widgets::TextLabel* lbl5mb;
+  zakresomat::widgets::TextLabel* lbl2mb;
+  zakresomat::widgets::TextLabel* lbl1mb;
+  zakresomat::widgets::TextLabel* lblOutOfRange;
+  zakresomat::widgets::TextLabel* Label13;
+  zakresomat::widgets::TextLabel* Label14;
+  zakresomat::widgets::TextLabel* lblZasiegOpt;
+  zakresomat::widgets::TextLabel* lblZasiegMax;
 
   // The menu bar.
   QMenu* mnuPlik;

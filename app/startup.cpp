@@ -4,7 +4,7 @@
 
 #include "about/formAbout.h"
 #include "app/formPics.h"
-#include "app/identity.h"
+#include "widgets/identity.h"
 #include "app/mainForm.h"
 #include "settings/formOpcje.h"
 #include "sheets/sheets.h"
@@ -14,10 +14,10 @@ namespace zakresomat::app {
 void setupApplication(QApplication& application) {
   // The display name stays unset: Qt would append it to every other
   // window's title ("Opcje" would read "Opcje - Zakresomat").
-  application.setApplicationName(QString::fromLatin1(kTitle));
-  application.setApplicationVersion(QString::fromLatin1(kVersion));
+  application.setApplicationName(QString::fromLatin1(widgets::kTitle));
+  application.setApplicationVersion(widgets::versionNumber());
   application.setDesktopFileName(QStringLiteral("zakresomat"));
-  application.setWindowIcon(programIcon());
+  application.setWindowIcon(widgets::programIcon());
 }
 
 void createWindows() {

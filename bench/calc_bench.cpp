@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calc/accept.h"
 #include "calc/compute.h"
 #include "calc/extended.h"
 #include "calc/gain.h"
@@ -15,15 +16,12 @@ using namespace zakresomat::calc;
 
 Link acceptedLink(std::uint8_t kind2, int length2, int cable, int device1) {
   Link link;
-  std::uint8_t k1 = 0, k2 = 0;
-  double g1 = 0, g2 = 0;
-  chooseAntenna(kind2 == 2 && device1 == 2 ? 2 : 1, 1, k1, g1);
-  chooseAntenna(kind2, 2, k2, g2);
-  link.Zestaw1.Zysk = g1;
-  link.Zestaw2.Zysk = g2;
-  applySet(link.Zestaw1, {k1, device1, length2, cable});
-  applySet(link.Zestaw2, {k2, 0, length2, cable});
-  link.UstawieniaOK = true;
+  SetChoice set1 = choiceAfterReset(1, kind2 == 2 && device1 == 2 ? 2 : 1);
+  SetChoice set2 = choiceAfterReset(2, kind2);
+  set1.devicePosition = device1;
+  set1.cableLength = set2.cableLength = length2;
+  set1.cablePosition = set2.cablePosition = cable;
+  acceptSettings(link, set1, set2, ',', [](std::uint8_t) {});
   return link;
 }
 

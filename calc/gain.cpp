@@ -48,11 +48,6 @@ std::optional<std::string> toCDecimal(std::string_view text, char separator) {
   return c;
 }
 
-std::optional<double> convertEntry(const GainEntry& entry, char separator) {
-  if (!entry.typed) return entry.pendingGain;
-  return convertGain(entry.text, separator);
-}
-
 }  // namespace
 
 std::optional<double> convertGain(std::string_view text, char separator) {
@@ -66,18 +61,6 @@ std::optional<double> convertGain(std::string_view text, char separator) {
 std::string_view badGainMessage(std::uint8_t setNo) {
   return setNo == 1 ? "Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"
                     : "Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2";
-}
-
-std::optional<std::pair<double, double>> acceptedGains(
-    const GainEntry& set1, const GainEntry& set2, char separator,
-    const std::function<void(std::uint8_t setNo)>& onBadGain) {
-  // Both sets are looked at, so both bad texts are reported, set 1 first.
-  const std::optional<double> gain1 = convertEntry(set1, separator);
-  if (!gain1) onBadGain(1);
-  const std::optional<double> gain2 = convertEntry(set2, separator);
-  if (!gain2) onBadGain(2);
-  if (!gain1 || !gain2) return std::nullopt;
-  return std::pair{*gain1, *gain2};
 }
 
 }  // namespace zakresomat::calc

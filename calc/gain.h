@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
-#include <functional>
 
 namespace zakresomat::calc {
 
@@ -23,20 +21,5 @@ std::optional<double> convertGain(std::string_view text, char separator);
 
 // The message for a set whose typed gain does not convert. setNo is 1 or 2.
 std::string_view badGainMessage(std::uint8_t setNo);
-
-// What OK knows of one set's gain.
-struct GainEntry {
-  bool typed = false;        // "Inna" is checked: the gain comes from `text`
-  double pendingGain = 0.0;  // the catalogue gain of the chosen antenna
-  std::string_view text;     // the gain box
-};
-
-// The gains that OK stores: set 1's, then set 2's. Each typed text that
-// does not convert is reported through `onBadGain(setNo)`, set 1 first,
-// and then there is no result: the caller writes nothing. A typed value
-// beyond the double range raises FloatError Overflow at that set.
-std::optional<std::pair<double, double>> acceptedGains(
-    const GainEntry& set1, const GainEntry& set2, char separator,
-    const std::function<void(std::uint8_t setNo)>& onBadGain);
 
 }  // namespace zakresomat::calc

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zakresomat::calc {
 
@@ -40,9 +41,11 @@ inline constexpr int kNoSelection = -1;
 // RodzajUrzadzenia of a device box that holds no list entry.
 inline constexpr std::uint8_t kNoDevice = 255;
 
-// What the dialog holds for one set when OK applies it.
+// What the settings dialog holds for one set when OK is pressed.
 struct SetChoice {
   std::uint8_t pendingKind = 0;   // 0: no antenna chosen yet, else 1..9
+  double pendingGain = 0.0;       // dBi, the gain of the last kind 1..8 chosen
+  std::string_view gainText;      // the gain box; read when pendingKind is 9, "Inna"
   int devicePosition = 0;         // 0..4, or kNoSelection
   int cableLength = 1;            // 1..40
   int cablePosition = 0;          // 0..2, or kNoSelection

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
 #include "calc/gain.h"
@@ -113,32 +114,28 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
 std::optional<std::string> computeLink(const LinkWords& words, char separator,
                                        const calc::TextSink& sink) {
   calc::Link link;
-  std::array<calc::GainEntry, 2> gains;
   std::array<calc::SetChoice, 2> choices;
   for (int n = 0; n < 2; ++n) {
     const SetWords& set = words.sets[n];
-    const auto setNo = static_cast<std::uint8_t>(n + 1);
-    std::uint8_t pendingKind = 0;
-    double pendingGain = 0.0;
-    // The dialog opens with the internal antenna checked, then the user's choice.
-    calc::chooseAntenna(1, setNo, pendingKind, pendingGain);
-    calc::chooseAntenna(set.antenna, setNo, pendingKind, pendingGain);
-    gains[n] = {set.antenna == calc::kTypedGainKind, pendingGain, set.gain ? std::string_view(*set.gain) : ""};
-    choices[n] = {pendingKind, set.device, set.length, set.cable};
+    calc::SetChoice& choice = choices[n];
+    choice = calc::choiceAfterReset(static_cast<std::uint8_t>(n + 1), set.antenna);
+    if (set.gain) choice.gainText = *set.gain;
+    choice.devicePosition = set.device;
+    choice.cableLength = set.length;
+    choice.cablePosition = set.cable;
   }
+  // The dialog shows set 1's message before anything set 2 raises, so the
+  // first bad gain text is the first failure even when set 2 overflows.
+  std::uint8_t firstBad = 0;
   try {
-    std::uint8_t firstBad = 0;
-    const auto accepted = calc::acceptedGains(gains[0], gains[1], separator, [&](std::uint8_t setNo) {
-      if (firstBad == 0) firstBad = setNo;
-    });
+    const bool accepted = calc::acceptSettings(link, choices[0], choices[1], separator,
+                                               [&](std::uint8_t setNo) {
+                                                 if (firstBad == 0) firstBad = setNo;
+                                               });
     if (!accepted) return std::string(calc::badGainMessage(firstBad));
-    link.Zestaw1.Zysk = accepted->first;
-    link.Zestaw2.Zysk = accepted->second;
-    calc::applySet(link.Zestaw1, choices[0]);
-    calc::applySet(link.Zestaw2, choices[1]);
-    link.UstawieniaOK = true;
     calc::CalculateTexts(link, separator, sink);
   } catch (const calc::FloatError& error) {
+    if (firstBad != 0) return std::string(calc::badGainMessage(firstBad));
     return error.reportText();
   }
   return std::nullopt;

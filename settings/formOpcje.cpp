@@ -13,8 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/errorReport.h"
-#include "app/fonts.h"
+#include "widgets/errorReport.h"
+#include "widgets/fonts.h"
+#include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/gain.h"
 #include "calc/locale_separator.h"
@@ -106,17 +107,6 @@ const std::array<AntennaButton, 18> kAntennaButtons{{
     {2, 8, &TfrmOpcje::optOrbelXP02,    &TfrmOpcje::optOrbelXP02Click},
     {2, 9, &TfrmOpcje::optInna02,       &TfrmOpcje::optInna02Click},
 }};
-
-// Fills a set from its page once OK has accepted the gains.
-void applySet(calc::TZestaw& set, std::uint8_t pendingKind, const EditableList& deviceList,
-              const QScrollBar& lengthBar, const EditableList& cableList) {
-  calc::SetChoice choice;
-  choice.pendingKind = pendingKind;
-  choice.devicePosition = deviceList.position();
-  choice.cableLength = lengthBar.value();
-  choice.cablePosition = cableList.position();
-  calc::applySet(set, choice);
-}
 
 void showInformation(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
@@ -220,32 +210,22 @@ void TfrmOpcje::scrDlugoscKabla02Change() { showLength(lblDlugoscKabla02, scrDlu
 // settings. A value beyond the double range (1E400) raises the overflow error
 // at its set; the error report shows it and again nothing is written.
 void TfrmOpcje::btnOKClick() {
-  zakresomat::app::runCommand([this] {
+  zakresomat::widgets::runCommand([this] {
     const std::string text1 = maskInna01->text().toStdString();
     const std::string text2 = maskInna02->text().toStdString();
-    const calc::GainEntry set1{optInna01->isChecked(), Zysk01, text1};
-    const calc::GainEntry set2{optInna02->isChecked(), Zysk02, text2};
-    const auto gains = calc::acceptedGains(set1, set2, separator_, [this](std::uint8_t setNo) {
-      showMessage(QStringLiteral("Blad danych"), fromCatalogue(calc::badGainMessage(setNo)));
-    });
-    if (!gains) {
-      return;
+    const bool accepted = calc::acceptSettings(
+        link_,
+        {Rodzaj01, Zysk01, text1, cmbRodzajUrzadzenia01->position(), scrDlugoscKabla01->value(),
+         cmbKabel01->position()},
+        {Rodzaj02, Zysk02, text2, cmbRodzajUrzadzenia02->position(), scrDlugoscKabla02->value(),
+         cmbKabel02->position()},
+        separator_, [this](std::uint8_t setNo) {
+          showMessage(QStringLiteral("Blad danych"), fromCatalogue(calc::badGainMessage(setNo)));
+        });
+    if (accepted) {
+      accept();
     }
-    link_.Zestaw1.Zysk = gains->first;
-    link_.Zestaw2.Zysk = gains->second;
-    ApplySet1();
-    ApplySet2();
-    link_.UstawieniaOK = true;
-    accept();
   });
-}
-
-void TfrmOpcje::ApplySet1() {
-  applySet(link_.Zestaw1, Rodzaj01, *cmbRodzajUrzadzenia01, *scrDlugoscKabla01, *cmbKabel01);
-}
-
-void TfrmOpcje::ApplySet2() {
-  applySet(link_.Zestaw2, Rodzaj02, *cmbRodzajUrzadzenia02, *scrDlugoscKabla02, *cmbKabel02);
 }
 
 void TfrmOpcje::btnAnulujClick() { reject(); }
@@ -272,7 +252,7 @@ void TfrmOpcje::setupWindow() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(zakresomat::app::msSansSerif(11));
+  setFont(zakresomat::widgets::msSansSerif(11));
   setFixedSize(kClientWidth, kClientHeight);
   move(kLeft, kTop);
 
@@ -329,7 +309,7 @@ void TfrmOpcje::setupPage(const PageMembers& m) {
   showLength(lengthLabel, lengthBar);
   // valueChanged comes only when the position really changes.
   connect(lengthBar, &QScrollBar::valueChanged, this,
-          [this, handler = m.lengthChange] { zakresomat::app::runCommand([&] { (this->*handler)(); }); });
+          [this, handler = m.lengthChange] { zakresomat::widgets::runCommand([&] { (this->*handler)(); }); });
 
   auto* gainFrame = new QGroupBox(QStringLiteral(" Parametry anteny "), page);
   gainFrame->setGeometry(200, 248, 193, 81);
@@ -361,7 +341,7 @@ void TfrmOpcje::setupAntennaButtons() {
     // the program; a button already checked emits nothing.
     connect(button, &QRadioButton::toggled, this, [this, handler = entry.handler](bool checked) {
       if (checked) {
-        zakresomat::app::runCommand([&] { (this->*handler)(); });
+        zakresomat::widgets::runCommand([&] { (this->*handler)(); });
       }
     });
   }

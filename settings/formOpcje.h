@@ -70,9 +70,9 @@ public:
   void ShowGain(std::uint8_t SetNo, const QString& Text);
   void scrDlugoscKabla01Change();
   void scrDlugoscKabla02Change();
+  // OK: calc::acceptSettings converts both typed gains, then fills both
+  // sets and raises UstawieniaOK, or writes nothing.
   void btnOKClick();
-  void ApplySet1();
-  void ApplySet2();
   void btnAnulujClick();
 
   // Controls.

@@ -16,13 +16,13 @@
 #include <QTableWidget>
 #include <numeric>
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 
 namespace zakresomat::sheets {
 namespace {
 
-using app::msSansSerif;
-using app::verdana;
+using widgets::msSansSerif;
+using widgets::verdana;
 
 // Where the pictures of the sheets are stored.
 const QString kPictureFolder = QStringLiteral(":/assets/sheets/");

@@ -1,11 +1,11 @@
-#include "app/controls.h"
+#include "widgets/controls.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 namespace {
 
 // The text starts at the label's top-left corner, as a window's static
@@ -132,4 +132,4 @@ QPixmap resourcePicture(const QString& path) {
   return picture;
 }
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

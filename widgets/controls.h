@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 
 // A static text as the windows lay them out: it sits at its place with the
 // size of its text (the size follows every new text or font), draws on its
@@ -85,4 +85,4 @@ class Frame : public QWidget {
 // empty picture rather than an error, like an empty picture control.
 QPixmap resourcePicture(const QString& path);
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

@@ -1,12 +1,12 @@
-#include "app/errorReport.h"
+#include "widgets/errorReport.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/identity.h"
+#include "widgets/identity.h"
 #include "calc/float_error.h"
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 namespace {
 
 ErrorBox& currentBox() {
@@ -39,4 +39,4 @@ void reportError(const std::exception& error) {
   }
 }
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

@@ -4,7 +4,7 @@
 #include <exception>
 #include <functional>
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 
 // How the application's error box is shown: caption, text. The program
 // uses a modal QMessageBox with the critical icon; tests put a recorder here.
@@ -29,4 +29,4 @@ void runCommand(Command&& command) {
   }
 }
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

@@ -1,8 +1,8 @@
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QStringList>
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 namespace {
 
 QFont make(const QStringList& families, int pixelHeight, bool bold) {
@@ -25,4 +25,4 @@ QFont msSansSerif(int pixelHeight, bool bold) {
               pixelHeight, bold);
 }
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 
 // The two faces the windows are laid out in. Where Verdana or MS Sans Serif
 // is not installed, the nearest free faces stand in: DejaVu Sans (Verdana's
@@ -11,4 +11,4 @@ namespace zakresomat::app {
 QFont verdana(int pixelHeight, bool bold = false);
 QFont msSansSerif(int pixelHeight, bool bold = false);
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

@@ -1,29 +1,25 @@
-#include "app/identity.h"
+#include "widgets/identity.h"
 
-#include <QFile>
+#include "widgets/buildInfo.h"
 
-#ifndef ZAKRESOMAT_COPYRIGHT
-#error "ZAKRESOMAT_COPYRIGHT comes from the build (CMake cache variable of the same name)"
-#endif
-#ifndef ZAKRESOMAT_URL
-#error "ZAKRESOMAT_URL comes from the build (CMake cache variable of the same name)"
-#endif
+namespace zakresomat::widgets {
 
-namespace zakresomat::app {
+QString versionNumber() { return QString::fromLatin1(build::kVersion); }
 
-QString makerCopyright() { return QString::fromUtf8(ZAKRESOMAT_COPYRIGHT); }
+QString aboutVersion() {
+  return QStringLiteral("version %1.%2").arg(build::kVersionMajor).arg(build::kVersionMinor);
+}
 
-QString makerAddress() { return QString::fromUtf8(ZAKRESOMAT_URL); }
+QString makerCopyright() { return QString::fromUtf8(build::kCopyright); }
+
+QString makerAddress() { return QString::fromUtf8(build::kAddress); }
 
 QIcon programIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64, 128, 256}) {
-    const QString path = QStringLiteral(":/assets/icon/zakresomat-%1.png").arg(size);
-    if (QFile::exists(path)) {
-      icon.addFile(path, QSize(size, size));
-    }
+    icon.addFile(QStringLiteral(":/assets/icon/zakresomat-%1.png").arg(size), QSize(size, size));
   }
   return icon;
 }
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

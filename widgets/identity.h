@@ -3,12 +3,15 @@
 #include <QIcon>
 #include <QString>
 
-namespace zakresomat::app {
+namespace zakresomat::widgets {
 
 // The application title: the taskbar name and the error box's caption.
 inline constexpr char kTitle[] = "Zakresomat";
-// File and product version, also written into the Windows resource.
-inline constexpr char kVersion[] = "1.0.0.0";
+
+// The file and product version, "1.0.0.0", as the build sets it.
+QString versionNumber();
+// The version as the About window shows it: "version 1.0".
+QString aboutVersion();
 
 // The maker's copyright line and web address (without a scheme) shown by
 // the About window. Both are build settings: ZAKRESOMAT_COPYRIGHT and
@@ -16,7 +19,7 @@ inline constexpr char kVersion[] = "1.0.0.0";
 QString makerCopyright();
 QString makerAddress();
 
-// The program icon in every size the assets hold; empty until they exist.
+// The program icon, in every size from 16 to 256 pixels.
 QIcon programIcon();
 
-}  // namespace zakresomat::app
+}  // namespace zakresomat::widgets

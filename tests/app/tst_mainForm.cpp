@@ -19,9 +19,10 @@
 #include <functional>
 
 #include "about/formAbout.h"
-#include "app/errorReport.h"
+#include "widgets/errorReport.h"
 #include "app/formPics.h"
-#include "app/identity.h"
+#include "widgets/buildInfo.h"
+#include "widgets/identity.h"
 #include "app/mainForm.h"
 #include "app/printing.h"
 #include "app/startup.h"
@@ -38,6 +39,7 @@
 
 using zakresomat::sheets::TSheetForm;
 namespace app = zakresomat::app;
+namespace widgets = zakresomat::widgets;
 namespace sheets = zakresomat::sheets;
 
 namespace {
@@ -161,7 +163,7 @@ bool resultView() {
 
 QStringList resultTexts() {
   QStringList texts;
-  for (const app::TextLabel* label :
+  for (const widgets::TextLabel* label :
        {frmMain->lbl11mb, frmMain->lbl5mb, frmMain->lbl2mb, frmMain->lbl1mb, frmMain->lblOutOfRange,
         frmMain->lblZasiegOpt, frmMain->lblZasiegMax, frmMain->lblStrataZestaw1,
         frmMain->lblStrataZestaw2}) {
@@ -172,7 +174,7 @@ QStringList resultTexts() {
 
 QStringList setTexts() {
   QStringList texts;
-  for (const app::TextLabel* label :
+  for (const widgets::TextLabel* label :
        {frmMain->lblDevice01, frmMain->lblCableType01, frmMain->lblCableLenght01,
         frmMain->lblAntenna01, frmMain->lblDevice02, frmMain->lblCableType02,
         frmMain->lblCableLenght02, frmMain->lblAntenna02}) {
@@ -272,7 +274,7 @@ void MainFormTest::init() {
   errors_.clear();
   printDialogs_ = 0;
   printAnswer_ = [](QPrinter&) { return false; };
-  app::setErrorBox(
+  widgets::setErrorBox(
       [this](const QString& caption, const QString& text) { errors_ << caption + " | " + text; });
   app::setPrintDialog([this](QPrinter& printer, QWidget*) {
     ++printDialogs_;
@@ -295,7 +297,7 @@ void MainFormTest::cleanup() {
     }
   }
   app::destroyWindows();
-  app::setErrorBox({});
+  widgets::setErrorBox({});
   app::setPrintDialog({});
 }
 
@@ -320,7 +322,7 @@ void MainFormTest::startsInTheLogoViewWithOnlyTheMainWindowShown() {
     QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     QCOMPARE(window->window()->parentWidget(), frmMain);
   }
-  QCOMPARE(QApplication::applicationName(), QString::fromLatin1(app::kTitle));
+  QCOMPARE(QApplication::applicationName(), QString::fromLatin1(widgets::kTitle));
 
   // Print is greyed: Ctrl+P does not reach the print dialog.
   ctrl(Qt::Key_P);
@@ -500,8 +502,8 @@ void MainFormTest::aboutBringsBackTheLogoAndCalculateTheResults() {
     QCOMPARE(frmAbout->lblTytul01->text(), "Zakresomat");
     QCOMPARE(frmAbout->lblTytul02->text(), QString());
     QCOMPARE(frmAbout->lblVersion->text(), "version 1.0");
-    QCOMPARE(frmAbout->lblCopyright->text(), QString::fromUtf8(ZAKRESOMAT_COPYRIGHT));
-    QCOMPARE(frmAbout->lblUrl->text(), QString::fromUtf8(ZAKRESOMAT_URL));
+    QCOMPARE(frmAbout->lblCopyright->text(), QString::fromUtf8(widgets::build::kCopyright));
+    QCOMPARE(frmAbout->lblUrl->text(), QString::fromUtf8(widgets::build::kAddress));
     // The main window behind it already shows the logo, Print greyed.
     QVERIFY(logoView());
     QVERIFY(!frmMain->mnuDrukuj->isEnabled());
@@ -582,7 +584,7 @@ void MainFormTest::pictureStoreHoldsEverySlot() {
       {"img02_01", {}},    {"img02_02", {89, 89}}, {"img02_04", {89, 88}},
   };
   for (const Slot& slot : expected) {
-    const app::Picture* picture = frmImages->slot(slot.name);
+    const widgets::Picture* picture = frmImages->slot(slot.name);
     QVERIFY2(picture, slot.name);
     QCOMPARE(picture->size(), QSize(89, 89));
     QCOMPARE(picture->picture().size(), slot.size.isValid() ? slot.size : QSize(0, 0));
@@ -601,8 +603,8 @@ void MainFormTest::hoverColours_data() {
 
 void MainFormTest::hoverColours() {
   QFETCH(QString, command);
-  app::TextLabel* label = command == "Ustawienia" ? frmMain->lblOpcje : frmMain->lblOblicz;
-  app::TextLabel* other = command == "Ustawienia" ? frmMain->lblOblicz : frmMain->lblOpcje;
+  widgets::TextLabel* label = command == "Ustawienia" ? frmMain->lblOpcje : frmMain->lblOblicz;
+  widgets::TextLabel* other = command == "Ustawienia" ? frmMain->lblOblicz : frmMain->lblOpcje;
   const QColor start = other->fontColour();
 
   pointerTo(label, label->rect().center());

@@ -1,6 +1,8 @@
-# Compiles app/zakresomat.rc with MinGW's windres, as a Windows build would,
-# and reads the compiled resource back to check what Windows will show.
-#   cmake -DWINDRES=<tool or empty> -DRC_DIR=<app folder> -DOUT=<file.res> -P windres_check.cmake
+# Compiles the configured zakresomat.rc with MinGW's windres, as a Windows
+# build would, and reads the compiled resource back to check what Windows
+# will show.
+#   cmake -DWINDRES=<tool or empty> -DRC=<zakresomat.rc> -DVERSION=<a.b.c.d>
+#         -DOUT=<file.res> -P windres_check.cmake
 if(NOT WINDRES)
   message("SKIPPED: x86_64-w64-mingw32-windres not found; install the Debian package binutils-mingw-w64-x86-64")
   return()
@@ -10,8 +12,7 @@ endif()
 # well, since the file includes no Windows header.
 set(preprocess --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED)
 execute_process(
-  COMMAND ${WINDRES} ${preprocess} -i zakresomat.rc -O res -o ${OUT}
-  WORKING_DIRECTORY ${RC_DIR}
+  COMMAND ${WINDRES} ${preprocess} -i ${RC} -O res -o ${OUT}
   RESULT_VARIABLE compiled ERROR_VARIABLE errors)
 if(NOT compiled EQUAL 0)
   message(FATAL_ERROR "windres could not compile zakresomat.rc:\n${errors}")
@@ -23,13 +24,14 @@ if(NOT decompiled EQUAL 0)
   message(FATAL_ERROR "windres could not read back the resource:\n${errors}")
 endif()
 
+string(REPLACE "." ", " numbers "${VERSION}")
 set(expected
-  "FILEVERSION 1, 0, 0, 0"
-  "PRODUCTVERSION 1, 0, 0, 0"
+  "FILEVERSION ${numbers}"
+  "PRODUCTVERSION ${numbers}"
   "BLOCK \"041504E2\""
   "VALUE \"FileDescription\", \"Zakresomat\""
-  "VALUE \"FileVersion\", \"1.0.0.0\""
-  "VALUE \"ProductVersion\", \"1.0.0.0\""
+  "VALUE \"FileVersion\", \"${VERSION}\""
+  "VALUE \"ProductVersion\", \"${VERSION}\""
   "VALUE \"Translation\", 0x415, 1250"
   "LANGUAGE 21, 1"
   "RT_GROUP_ICON"
@@ -42,4 +44,4 @@ foreach(line IN LISTS expected)
     message(FATAL_ERROR "the compiled resource lacks: ${line}\n--- it reads ---\n${text}")
   endif()
 endforeach()
-message(STATUS "zakresomat.rc compiles and carries version 1.0.0.0, Polish, code page 1250 and the icon")
+message(STATUS "zakresomat.rc compiles and carries version ${VERSION}, Polish, code page 1250 and the icon")

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/catalogue.h"
 #include "calc/float_error.h"
 #include "calc/gain.h"
 #include "calc/locale_separator.h"
@@ -111,46 +112,83 @@ TEST(ConvertGain, ReadsInExtendedThenStoresAsDouble) {
   EXPECT_EQ(convertGain(text, '.'), 1.0);
 }
 
-TEST(AcceptedGains, ReportsEachBadSetInOrder) {
+SetChoice typed(const char* text) {
+  SetChoice choice = choiceAfterReset(1, kTypedGainKind);
+  choice.gainText = text;
+  return choice;
+}
+
+SetChoice catalogue(std::uint8_t kind, std::uint8_t setNo) {
+  SetChoice choice = choiceAfterReset(setNo, kind);
+  choice.gainText = "junk";  // not read for a catalogue antenna
+  return choice;
+}
+
+TEST(AcceptSettings, WritesBothSetsOrNothing) {
   struct Case {
     const char* name;
-    GainEntry set1;
-    GainEntry set2;
+    SetChoice set1;
+    SetChoice set2;
     std::vector<int> reported;
     bool accepted;
   };
   const Case cases[] = {
-      {"catalogue gains", {false, 15.0, ""}, {false, 1.01, "junk"}, {}, true},
-      {"typed gains", {true, 15.0, "2,5"}, {true, 1.01, "-7"}, {}, true},
-      {"set 1 bad", {true, 15.0, "x"}, {false, 1.01, ""}, {1}, false},
-      {"set 2 bad", {true, 15.0, "3"}, {true, 1.01, ""}, {2}, false},
-      {"both bad, set 1 first", {true, 0, "12 dBi"}, {true, 0, "1.5"}, {1, 2}, false},
+      {"catalogue gains", catalogue(2, 1), catalogue(1, 2), {}, true},
+      {"typed gains", typed("2,5"), typed("-7"), {}, true},
+      {"set 1 bad", typed("x"), catalogue(1, 2), {1}, false},
+      {"set 2 bad", typed("3"), typed(""), {2}, false},
+      {"both bad, set 1 first", typed("12 dBi"), typed("1.5"), {1, 2}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> reported;
-    const auto gains = acceptedGains(c.set1, c.set2, ',', [&](std::uint8_t n) { reported.push_back(n); });
+    Link link;
+    const bool accepted =
+        acceptSettings(link, c.set1, c.set2, ',', [&](std::uint8_t n) { reported.push_back(n); });
     EXPECT_EQ(reported, c.reported);
-    EXPECT_EQ(gains.has_value(), c.accepted);
+    EXPECT_EQ(accepted, c.accepted);
+    EXPECT_EQ(link.UstawieniaOK, c.accepted);
+    if (!accepted) {
+      EXPECT_EQ(link, Link{}) << "a failed OK writes nothing";
+    }
   }
-  const auto gains = acceptedGains({true, 15.0, "2,5"}, {false, 1.01, ""}, ',', [](std::uint8_t) {});
-  ASSERT_TRUE(gains);
-  EXPECT_EQ(gains->first, 2.5);
-  EXPECT_EQ(gains->second, 1.01);
-  EXPECT_THROW(acceptedGains({true, 0, "1E400"}, {true, 0, "x"}, ',', [](std::uint8_t) {}), FloatError);
+
+  Link link;
+  ASSERT_TRUE(acceptSettings(link, typed("2,5"), catalogue(1, 2), ',', [](std::uint8_t) {}));
+  EXPECT_EQ(link.Zestaw1.Zysk, 2.5);
+  EXPECT_EQ(link.Zestaw1.Antena, "Inna");
+  EXPECT_EQ(link.Zestaw2.Zysk, 1.01);
+  EXPECT_EQ(link.Zestaw2.Antena, "Wewnętrzna");
+
+  Link untouched;
+  EXPECT_THROW(acceptSettings(untouched, typed("1E400"), typed("x"), ',', [](std::uint8_t) {}),
+               FloatError);
+  EXPECT_EQ(untouched, Link{}) << "an overflowing gain writes nothing either";
   EXPECT_EQ(badGainMessage(1), "Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1");
   EXPECT_EQ(badGainMessage(2), "Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2");
 }
 
 TEST(UserDecimalSeparator, ReadsTheEnvironmentWithoutTouchingTheCLocale) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-  ::setenv("LC_ALL", "C", 1);
-  EXPECT_EQ(userDecimalSeparator(), '.');
-  ::setenv("LC_ALL", "no_SUCH.locale", 1);
-  EXPECT_EQ(userDecimalSeparator(), '.') << "an unknown locale falls back to '.'";
-  if (::newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(0)) != static_cast<locale_t>(0)) {
-    ::setenv("LC_ALL", "pl_PL.UTF-8", 1);
-    EXPECT_EQ(userDecimalSeparator(), ',');
+  struct Case {
+    const char* locale;
+    char separator;
+  };
+  const Case cases[] = {
+      {"C", '.'},
+      {"no_SUCH.locale", '.'},  // an unknown locale falls back to '.'
+      {"pl_PL.UTF-8", ','},     // the tests' own locale (LOCPATH)
+  };
+  const locale_t polish = ::newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(0));
+  if (polish == static_cast<locale_t>(0)) {
+    GTEST_SKIP() << "no pl_PL.UTF-8 locale: the build makes one with localedef from Debian's "
+                    "`locales` package";
+  }
+  ::freelocale(polish);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ::setenv("LC_ALL", c.locale, 1);
+    EXPECT_EQ(userDecimalSeparator(), c.separator);
   }
   ::unsetenv("LC_ALL");
   EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
+#include <cstdio>
 #include <string>
 
-#include "calc/gain.h"
+#include "calc/accept.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::calc::testing {
@@ -18,20 +19,25 @@ struct SetParams {
   int length = 1;                  // m
 };
 
-// Both sets filled as at the first accepted OK.
+// Both sets accepted as the settings dialog's OK accepts them, on a fresh
+// window. A typed gain is written with 17 digits, which reads back as the
+// same double.
 inline Link makeLink(const SetParams& s1, const SetParams& s2) {
   Link link;
-  const auto fill = [](TZestaw& set, const SetParams& params, std::uint8_t setNo) {
-    std::uint8_t pendingKind = 0;
-    double pendingGain = 0.0;
-    chooseAntenna(1, setNo, pendingKind, pendingGain);  // the dialog opens on "Wewnętrzna"
-    chooseAntenna(params.kind, setNo, pendingKind, pendingGain);
-    set.Zysk = params.kind == 9 ? params.typedGain : pendingGain;
-    applySet(set, SetChoice{pendingKind, params.device, params.length, params.cable});
-  };
-  fill(link.Zestaw1, s1, 1);
-  fill(link.Zestaw2, s2, 2);
-  link.UstawieniaOK = true;
+  std::array<std::string, 2> texts;
+  std::array<SetChoice, 2> choices;
+  for (int n = 0; n < 2; ++n) {
+    const SetParams& params = n == 0 ? s1 : s2;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", params.typedGain);
+    texts[n] = text;
+    choices[n] = choiceAfterReset(static_cast<std::uint8_t>(n + 1), params.kind);
+    choices[n].gainText = texts[n];
+    choices[n].devicePosition = params.device;
+    choices[n].cableLength = params.length;
+    choices[n].cablePosition = params.cable;
+  }
+  acceptSettings(link, choices[0], choices[1], '.', [](std::uint8_t) {});
   return link;
 }
 

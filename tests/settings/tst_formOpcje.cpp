@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/errorReport.h"
+#include "widgets/errorReport.h"
 #include "calc/zestaw.h"
 #include "settings/editableList.h"
 #include "settings/formOpcje.h"
@@ -125,7 +125,7 @@ void TestFormOpcje::init() {
   messages_.clear();
   errors_.clear();
   onMessage_ = nullptr;
-  zakresomat::app::setErrorBox([this](const QString& caption, const QString& text) {
+  zakresomat::widgets::setErrorBox([this](const QString& caption, const QString& text) {
     errors_ << caption + QLatin1Char('|') + text;
   });
   link_ = std::make_unique<Link>();
@@ -142,7 +142,7 @@ void TestFormOpcje::init() {
 void TestFormOpcje::cleanup() {
   dialog_.reset();
   link_.reset();
-  zakresomat::app::setErrorBox({});
+  zakresomat::widgets::setErrorBox({});
   for (QWidget* window : QApplication::topLevelWidgets()) {
     QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
   }

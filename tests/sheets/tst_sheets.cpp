@@ -198,7 +198,7 @@ class TestSheets : public QObject {
       QCOMPARE(picture.control->objectName(), picture.name);
       QCOMPARE(picture.control->geometry(), picture.rect);
       QCOMPARE(picture.control->alignment(), Qt::AlignLeft | Qt::AlignTop);
-      // Until the picture files are in, both sides are empty.
+      QVERIFY(!picture.control->pixmap().isNull());
       QCOMPARE(picture.control->pixmap().toImage(),
                QPixmap(":/assets/sheets/"_L1 + picture.file).toImage());
     }
