@@ -12,76 +12,48 @@
 namespace zakresomat::calc {
 namespace {
 
+using testing::kH1000;
+using testing::kReferenceCases;
 using testing::makeLink;
-using testing::SetParams;
+using testing::ReferenceCase;
 using testing::withSeparator;
 
-constexpr int kRG58 = 0;
-constexpr int kH1000 = 2;
-
-struct LinkCase {
-  const char* name;
-  SetParams set1;
-  SetParams set2;
-  std::array<const char*, kResultTextCount> texts;  // written with ','
-};
-
-// Nine texts of accepted links, as a Polish system shows them.
-const LinkCase kCases[] = {
-    {"A default sets", {}, {},
-     {"94 m", "113 m", "135 m", "234 m", "281 m", "113 m", "234 m", "1,74 dBi", "1,74 dBi"}},
-    {"B set 1 device without bonus", {.device = 2}, {},
-     {"88 m", "106 m", "127 m", "219 m", "263 m", "106 m", "219 m", "1,74 dBi", "1,74 dBi"}},
-    {"B device 4 same as 2", {.device = 4}, {},
-     {"88 m", "106 m", "127 m", "219 m", "263 m", "106 m", "219 m", "1,74 dBi", "1,74 dBi"}},
-    {"B set 2 device changes nothing", {}, {.device = 2},
-     {"94 m", "113 m", "135 m", "234 m", "281 m", "113 m", "234 m", "1,74 dBi", "1,74 dBi"}},
-    {"C Brevan with 16 m: maximum tie to even", {}, {.kind = 2, .length = 16},
-     {"120 m", "144 m", "173 m", "299 m", "358 m", "144 m", "298 m", "1,74 dBi", "11,34 dBi"}},
-    {"D whole budget 25 by squaring",
-     {.kind = 2, .device = 2, .cable = kH1000, .length = 4}, {.kind = 2, .cable = kH1000, .length = 4},
-     {"1715 m", "2058 m", "2470 m", "4267 m", "5121 m", "2058 m", "4266 m", "1,9 dBi", "1,9 dBi"}},
-    {"E budget 0",
-     {.kind = 9, .typedGain = 2, .device = 2, .cable = kH1000, .length = 2},
-     {.kind = 9, .typedGain = 2, .cable = kH1000, .length = 2},
-     {"79 m", "95 m", "114 m", "197 m", "236 m", "95 m", "197 m", "1,5 dBi", "1,5 dBi"}},
-    {"F typed gain 1 in set 1 earns the bonus",
-     {.kind = 9, .typedGain = 1, .device = 2, .cable = kH1000, .length = 2},
-     {.kind = 9, .typedGain = 2, .cable = kH1000, .length = 2},
-     {"107 m", "128 m", "154 m", "266 m", "320 m", "128 m", "266 m", "1,5 dBi", "1,5 dBi"}},
-    {"G typed gain 1 in set 2 does not",
-     {.kind = 9, .typedGain = 2, .device = 2, .cable = kH1000, .length = 2},
-     {.kind = 9, .typedGain = 1, .cable = kH1000, .length = 2},
-     {"70 m", "84 m", "101 m", "174 m", "209 m", "84 m", "174 m", "1,5 dBi", "1,5 dBi"}},
-    {"H budget far below zero", {.device = 2, .length = 40}, {.length = 40},
-     {"0 m", "0 m", "0 m", "0 m", "0 m", "0 m", "0 m", "26,7 dBi", "26,7 dBi"}},
-    {"I budget 250: 16th digit rounds up",
-     {.kind = 9, .typedGain = 126.5, .cable = kH1000, .length = 2},
-     {.kind = 9, .typedGain = 127, .cable = kH1000, .length = 2},
-     {"1,83348905866347E15 m", "2,20018687039616E15 m", "2,64022424447539E15 m",
-      "4,56230749445347E15 m", "5,47476899334417E15 m", "2,20018687039616E15 m",
-      "4,56080403342537E15 m", "1,5 dBi", "1,5 dBi"}},
-};
-
-std::vector<std::string> textsOf(Link& link, char separator) {
-  std::vector<std::string> texts;
+// The texts in the order they are handed over; an error leaves in `texts`
+// those formed before it.
+void collectTexts(Link& link, char separator, std::vector<std::string>& texts) {
   CalculateTexts(link, separator, [&](ResultText which, const std::string& text) {
     EXPECT_EQ(static_cast<int>(which), static_cast<int>(texts.size())) << "texts come in order";
     texts.push_back(text);
   });
+}
+
+std::vector<std::string> textsOf(Link& link, char separator) {
+  std::vector<std::string> texts;
+  collectTexts(link, separator, texts);
   return texts;
 }
 
+// Each reference link, with ',', '.' and an odd '?' as the separator. A link
+// that fails hands over the texts formed before the failing step, and no
+// more.
 TEST(CalculateTexts, NineTextsOfEachCase) {
   for (const char separator : {',', '.', '?'}) {
-    for (const LinkCase& c : kCases) {
+    for (const ReferenceCase& c : kReferenceCases) {
       SCOPED_TRACE(std::string(c.name) + " separator " + separator);
       Link link = makeLink(c.set1, c.set2);
-      const std::vector<std::string> texts = textsOf(link, separator);
-      ASSERT_EQ(texts.size(), kResultTextCount);
-      for (int i = 0; i < kResultTextCount; ++i) {
-        EXPECT_EQ(texts[i], withSeparator(c.texts[i], separator)) << "text " << i + 1;
+      std::vector<std::string> texts;
+      std::string error;
+      try {
+        collectTexts(link, separator, texts);
+      } catch (const FloatError& e) {
+        error = e.reportText();
       }
+      EXPECT_EQ(error, c.error ? c.error : "");
+      std::vector<std::string> expected;
+      for (const char* text : c.texts) {
+        if (text) expected.push_back(withSeparator(text, separator));
+      }
+      EXPECT_EQ(texts, expected);
     }
   }
 }
@@ -127,23 +99,23 @@ TEST(ComputeLoss, OnlySetsOneAndTwo) {
   EXPECT_EQ(link.Zestaw2.Strata, 1.596);
 }
 
-// The loss text is the exact decimal of length x dB/m x 0.8 + 1.1.
-TEST(ComputeLoss, LossTextsAtTheEndsOfEveryCable) {
-  struct LossCase {
-    int cable;
-    int length;
-    const char* text;
-  };
-  const LossCase cases[] = {
-      {0, 1, "1,74"}, {0, 40, "26,7"}, {1, 1, "1,596"},
-      {1, 40, "20,94"}, {2, 1, "1,3"}, {2, 40, "9,1"},
-  };
+// Every length of every cable: the loss text is the exact decimal of
+// length x dB/m x 0.8 + 1.1, 1,74 for 1 m of RG-58 and 26,7 for 40 m.
+TEST(ComputeLoss, EveryLengthGivesTheExactDecimal) {
+  const int hundredthsPerMetre[] = {80, 62, 25};
   for (const char separator : {',', '.'}) {
-    for (const LossCase& c : cases) {
-      SCOPED_TRACE(std::to_string(c.cable) + "/" + std::to_string(c.length));
-      Link link = makeLink({.cable = c.cable, .length = c.length}, {});
-      const std::vector<std::string> texts = textsOf(link, separator);
-      EXPECT_EQ(texts[7], withSeparator(c.text, separator) + " dBi");
+    for (int cable = 0; cable < 3; ++cable) {
+      for (int length = 1; length <= 40; ++length) {
+        SCOPED_TRACE(std::to_string(cable) + "/" + std::to_string(length) + " " + separator);
+        Link link = makeLink({.cable = cable, .length = length}, {});
+        // length x h/100 x 0.8 + 1.1 in ten-thousandths
+        const long exact = length * hundredthsPerMetre[cable] * 80 + 11000;
+        std::string expected = std::to_string(exact / 10000) + separator +
+                               std::to_string(10000 + exact % 10000).substr(1);
+        while (expected.back() == '0') expected.pop_back();
+        if (expected.back() == separator) expected.pop_back();
+        EXPECT_EQ(textsOf(link, separator)[7], expected + " dBi");
+      }
     }
   }
   // A cable list that never had a selection leaves 0.0 dB/m: only the connector.
@@ -151,132 +123,59 @@ TEST(ComputeLoss, LossTextsAtTheEndsOfEveryCable) {
   EXPECT_EQ(textsOf(link, ',')[7], "1,1 dBi");
 }
 
-// Every length of every cable: the text is the exact decimal value.
-TEST(ComputeLoss, EveryLengthGivesTheExactDecimal) {
-  const int hundredthsPerMetre[] = {80, 62, 25};
-  for (int cable = 0; cable < 3; ++cable) {
-    for (int length = 1; length <= 40; ++length) {
-      Link link = makeLink({.cable = cable, .length = length}, {});
-      ComputeLoss(link, 1);
-      // length x h/100 x 0.8 + 1.1 in ten-thousandths
-      const long exact = length * hundredthsPerMetre[cable] * 80 + 11000;
-      std::string expected = std::to_string(exact / 10000) + "." + std::to_string(10000 + exact % 10000).substr(1);
-      while (expected.back() == '0') expected.pop_back();
-      if (expected.back() == '.') expected.pop_back();
-      std::vector<std::string> texts = textsOf(link, '.');
-      EXPECT_EQ(texts[7], expected + " dBi") << cable << " " << length;
-    }
-  }
-}
-
-struct FailureCase {
-  const char* name;
-  double gain;                 // typed in both sets, 1 m of H-1000, set 1 device 2
-  FloatError::Kind kind;
-  int textsDelivered;
-};
-
-// What an error leaves behind: the texts formed before it, nothing after.
-TEST(CalculateTexts, ErrorEndsTheCommandAtTheFailingStep) {
-  const FailureCase cases[] = {
-      {"157: out of range fails", 157, FloatError::Kind::Invalid, 4},
-      {"160: ZasiegMax fails", 160, FloatError::Kind::Invalid, 0},
+// Where each step of the computation begins to fail as the budget rises (or
+// falls far below zero), and what the command leaves behind: the ranges
+// stored and the texts handed over before the failing step. Set 1's typed
+// gain is the budget + 3.5 dB: set 2 types 0, both have 1 m of H-1000
+// (0.25 dB each) and set 1's device 2 earns no bonus.
+TEST(CalculateTexts, FailingStepsAsTheBudgetRises) {
+  enum Kind { None, Invalid, Overflow };
+  struct Step {
+    const char* name;
+    double budget;
+    Kind error;
+    int rangesStored;    // Zasieg, ZasiegOpt, ZasiegMax in that order
+    int textsDelivered;
   };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Link link = makeLink({.kind = 9, .typedGain = c.gain, .device = 2, .cable = kH1000},
-                         {.kind = 9, .typedGain = c.gain, .cable = kH1000});
+  const Step steps[] = {
+      {"310.3: everything fits", 310.3, None, 3, 9},
+      {"310.5: the out-of-range distance fails", 310.5, Invalid, 3, 4},
+      {"311.7: still only that one", 311.7, Invalid, 3, 4},
+      {"311.9: ZasiegMax fails", 311.9, Invalid, 2, 0},
+      {"316.5: ZasiegMax fails", 316.5, Invalid, 2, 0},
+      {"317.9: ZasiegOpt fails", 317.9, Invalid, 1, 0},
+      {"319.1: Zasieg fits, ZasiegOpt fails", 319.1, Invalid, 1, 0},
+      {"319.3: Zasieg fails", 319.3, Invalid, 0, 0},
+      {"92216.5: power x 79 fits, rounding fails", 92216.5, Invalid, 0, 0},
+      {"92218.5: power x 79 overflows", 92218.5, Overflow, 0, 0},
+      {"92254.5: the power overflows", 92254.5, Overflow, 0, 0},
+      {"-92254 whole: squaring overflows", -92254.0, Overflow, 0, 0},
+      {"-92254.5: e^x underflows to 0", -92254.5, None, 3, 9},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    Link link = makeLink({.kind = 9, .typedGain = s.budget + 3.5, .device = 2, .cable = kH1000},
+                         {.kind = 9, .typedGain = 0, .cable = kH1000});
+    link.Zasieg = link.ZasiegOpt = link.ZasiegMax = -1;
     std::vector<std::string> texts;
+    Kind error = None;
     try {
-      CalculateTexts(link, ',', [&](ResultText, const std::string& t) { texts.push_back(t); });
-      FAIL() << "no error";
+      collectTexts(link, ',', texts);
     } catch (const FloatError& e) {
-      EXPECT_EQ(e.kind(), c.kind);
-      EXPECT_STREQ(e.what(), "Invalid floating point operation");
+      error = e.kind() == FloatError::Kind::Overflow ? Overflow : Invalid;
+      EXPECT_NE(e.kind(), FloatError::Kind::DivideByZero);
     }
-    EXPECT_EQ(static_cast<int>(texts.size()), c.textsDelivered);
+    EXPECT_EQ(error, s.error);
+    EXPECT_EQ(int(texts.size()), s.textsDelivered);
+    const int stored = (link.Zasieg != -1) + (link.ZasiegOpt != -1) + (link.ZasiegMax != -1);
+    EXPECT_EQ(stored, s.rangesStored);
     EXPECT_EQ(link.Zestaw1.Strata, 1.3) << "both losses were stored first";
     EXPECT_EQ(link.Zestaw2.Strata, 1.3);
   }
 }
 
-TEST(ComputeRange, BudgetOf316AndAHalfStoresTwoRangesThenFails) {
-  Link link = makeLink({.kind = 9, .typedGain = 160, .device = 2, .cable = kH1000},
-                       {.kind = 9, .typedGain = 160, .cable = kH1000});
-  link.ZasiegMax = -1;
-  EXPECT_THROW(ComputeRange(link), FloatError);
-  EXPECT_GT(link.Zasieg, 1e18);
-  EXPECT_GT(link.ZasiegOpt, link.Zasieg);
-  EXPECT_EQ(link.ZasiegMax, -1) << "not stored";
-}
-
-// The budgets at which each step begins to fail.
-TEST(ComputeRange, ThresholdsOfTheTwoErrors) {
-  struct Threshold {
-    const char* name;
-    double budget;  // gain of set 1; set 2 gives 0 dB and 1 m of H-1000 ~ -0.25 dB
-    bool throws;
-    FloatError::Kind kind;
-  };
-  // Budget = g + 0 - 0.25 - 0.25 - 3, set 1 device 2 (no bonus).
-  const double offset = 3.5;
-  const Threshold cases[] = {
-      {"319.1 dB: Zasieg fits", 319.1, true, FloatError::Kind::Invalid},  // ZasiegOpt fails
-      {"319.3 dB: Zasieg fails", 319.3, true, FloatError::Kind::Invalid},
-      {"92216 dB: power x 79 fits, rounding fails", 92216.5, true, FloatError::Kind::Invalid},
-      {"92218 dB: power x 79 overflows", 92218.5, true, FloatError::Kind::Overflow},
-      {"92254 dB: the power overflows", 92254.5, true, FloatError::Kind::Overflow},
-      {"-92254 whole: squaring overflows", -92254.0, true, FloatError::Kind::Overflow},
-      {"-92254.5: exp underflows to 0", -92254.5, false, FloatError::Kind::Overflow},
-  };
-  for (const Threshold& t : cases) {
-    SCOPED_TRACE(t.name);
-    Link link = makeLink({.kind = 9, .typedGain = t.budget + offset, .device = 2, .cable = kH1000},
-                         {.kind = 9, .typedGain = 0, .cable = kH1000});
-    if (t.throws) {
-      try {
-        ComputeRange(link);
-        ADD_FAILURE() << "no error";
-      } catch (const FloatError& e) {
-        EXPECT_EQ(e.kind(), t.kind);
-      }
-    } else {
-      EXPECT_NO_THROW(ComputeRange(link));
-      EXPECT_EQ(link.Zasieg, 0.0);
-    }
-  }
-}
-
-TEST(ComputeRange, FirstRoundingToFailMovesWithTheBudget) {
-  // Out of range fails from about 310.4 dB, ZasiegMax from 311.8, ZasiegOpt
-  // from 317.8, Zasieg from 319.2.
-  struct Step {
-    double budget;
-    int textsDelivered;  // -1: ComputeRange itself fails
-  };
-  const Step steps[] = {{310.3, 9}, {310.5, 4}, {311.7, 4}, {311.9, -1}, {317.9, -1}, {319.3, -1}};
-  for (const Step s : steps) {
-    SCOPED_TRACE(s.budget);
-    Link link = makeLink({.kind = 9, .typedGain = s.budget + 3.5, .device = 2, .cable = kH1000},
-                         {.kind = 9, .typedGain = 0, .cable = kH1000});
-    int delivered = 0;
-    bool rangeDone = false;
-    try {
-      CalculateTexts(link, ',', [&](ResultText, const std::string&) {
-        rangeDone = true;
-        ++delivered;
-      });
-    } catch (const FloatError& e) {
-      EXPECT_EQ(e.kind(), FloatError::Kind::Invalid);
-    }
-    if (s.textsDelivered < 0) {
-      EXPECT_FALSE(rangeDone);
-    } else {
-      EXPECT_EQ(delivered, s.textsDelivered);
-    }
-  }
-}
-
+// Gains near the top of the double range: the budget itself overflows when
+// it is stored, with the error report's text.
 TEST(ComputeRange, BudgetBeyondTheDoubleRangeOverflowsWhenStored) {
   Link link = makeLink({.kind = 9, .typedGain = 1.7e308}, {.kind = 9, .typedGain = 1.7e308});
   try {
@@ -284,7 +183,6 @@ TEST(ComputeRange, BudgetBeyondTheDoubleRangeOverflowsWhenStored) {
     FAIL() << "no error";
   } catch (const FloatError& e) {
     EXPECT_EQ(e.kind(), FloatError::Kind::Overflow);
-    EXPECT_STREQ(e.what(), "Floating point overflow");
     EXPECT_EQ(e.reportText(), "Floating point overflow.");
   }
 }

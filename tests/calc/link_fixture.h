@@ -7,17 +7,9 @@
 
 #include "calc/accept.h"
 #include "calc/zestaw.h"
+#include "tests/calc/reference_cases.h"
 
 namespace zakresomat::calc::testing {
-
-// One end of a link as the settings dialog would accept it.
-struct SetParams {
-  std::uint8_t kind = 1;           // antenna kind 1..9
-  double typedGain = 0.0;          // used with kind 9
-  int device = 0;                  // device position, or kNoSelection
-  int cable = 0;                   // cable position, or kNoSelection
-  int length = 1;                  // m
-};
 
 // Both sets accepted as the settings dialog's OK accepts them, on a fresh
 // window. A typed gain is written with 17 digits, which reads back as the

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/calc/reference_cases.h"
+
 namespace {
 
 struct ToolRun {
@@ -33,46 +35,55 @@ ToolRun runTool(const std::string& arguments, const std::string& input) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out.str()};
 }
 
-// The links of the reference table, one per line, and the line each gives
-// on a Polish system.
-constexpr const char* kTableLinks =
-    "\n"
-    "device1=2\n"
-    "antenna2=2 length2=16\n"
-    "antenna1=2 antenna2=2 cable1=2 cable2=2 length1=4 length2=4 device1=2\n"
-    "antenna1=9 gain1=2 antenna2=9 gain2=2 cable1=2 cable2=2 length1=2 length2=2 device1=2\n"
-    "antenna1=9 gain1=1 antenna2=9 gain2=2 cable1=2 cable2=2 length1=2 length2=2 device1=2\n"
-    "antenna1=9 gain1=2 antenna2=9 gain2=1 cable1=2 cable2=2 length1=2 length2=2 device1=2\n"
-    "length1=40 length2=40 device1=2\n"
-    "antenna1=9 gain1=126,5 antenna2=9 gain2=127 cable1=2 cable2=2 length1=2 length2=2\n"
-    "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2\n"
-    "antenna1=9 gain1=160 antenna2=9 gain2=160 cable1=2 cable2=2 device1=2\n";
+using zakresomat::calc::testing::kReferenceCases;
+using zakresomat::calc::testing::ReferenceCase;
+using zakresomat::calc::testing::SetParams;
 
-constexpr const char* kTableResults =
-    "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1,74 dBi\t1,74 dBi\n"
-    "88 m\t106 m\t127 m\t219 m\t263 m\t106 m\t219 m\t1,74 dBi\t1,74 dBi\n"
-    "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\n"
-    "1715 m\t2058 m\t2470 m\t4267 m\t5121 m\t2058 m\t4266 m\t1,9 dBi\t1,9 dBi\n"
-    "79 m\t95 m\t114 m\t197 m\t236 m\t95 m\t197 m\t1,5 dBi\t1,5 dBi\n"
-    "107 m\t128 m\t154 m\t266 m\t320 m\t128 m\t266 m\t1,5 dBi\t1,5 dBi\n"
-    "70 m\t84 m\t101 m\t174 m\t209 m\t84 m\t174 m\t1,5 dBi\t1,5 dBi\n"
-    "0 m\t0 m\t0 m\t0 m\t0 m\t0 m\t0 m\t26,7 dBi\t26,7 dBi\n"
-    "1,83348905866347E15 m\t2,20018687039616E15 m\t2,64022424447539E15 m\t"
-    "4,56230749445347E15 m\t5,47476899334417E15 m\t2,20018687039616E15 m\t"
-    "4,56080403342537E15 m\t1,5 dBi\t1,5 dBi\n"
-    "3,14605217382234E18 m\t3,77526260858681E18 m\t4,53031513030417E18 m\t"
-    "7,82838454516561E18 m\terror: Invalid floating point operation.\n"
-    "error: Invalid floating point operation.\n";
+// A set of a reference link as batch words: "device2=0 cable2=0 ... gain2=126,5".
+std::string wordsOf(const SetParams& set, int setNo) {
+  const std::string n = std::to_string(setNo);
+  const auto position = [](int p) { return p < 0 ? std::string("none") : std::to_string(p); };
+  std::string words = "device" + n + "=" + position(set.device) + " cable" + n + "=" +
+                      position(set.cable) + " length" + n + "=" + std::to_string(set.length) +
+                      " antenna" + n + "=" + std::to_string(set.kind);
+  if (set.kind == 9) {
+    char gain[32];
+    std::snprintf(gain, sizeof gain, "%.17g", set.typedGain);
+    std::string text = gain;
+    for (char& c : text) {
+      if (c == '.') c = ',';
+    }
+    words += " gain" + n + "=" + text;
+  }
+  return words;
+}
 
+// The batch tool gives every reference link's texts, the failing ones with
+// the texts formed before the failure and an error field.
 TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
-  const ToolRun run = runTool("--batch --separator ,", kTableLinks);
-  EXPECT_EQ(run.out, kTableResults);
+  std::string links;
+  std::string expected;
+  for (const ReferenceCase& c : kReferenceCases) {
+    links += wordsOf(c.set1, 1) + " " + wordsOf(c.set2, 2) + "\n";
+    std::string line;
+    for (const char* text : c.texts) {
+      if (!text) break;
+      line += (line.empty() ? "" : "\t") + std::string(text);
+    }
+    if (c.error) line += (line.empty() ? "" : "\t") + std::string("error: ") + c.error;
+    expected += line + "\n";
+  }
+  const ToolRun run = runTool("--batch --separator ,", links);
+  EXPECT_EQ(run.out, expected);
   EXPECT_EQ(run.status, 1) << "two links failed";
 }
 
 TEST(ZakresomatCalc, BatchWithoutErrorsExitsZero) {
-  const ToolRun run = runTool("--batch --separator .", "antenna2=2 length2=16\r\nlength1=40");
+  // An empty line is the default link; CRLF line ends and a last line
+  // without one are read as well.
+  const ToolRun run = runTool("--batch --separator .", "\nantenna2=2 length2=16\r\nlength1=40");
   EXPECT_EQ(run.out,
+            "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi\n"
             "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi\n"
             "2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi\n");
   EXPECT_EQ(run.status, 0);
