@@ -1,17 +1,23 @@
 #pragma once
 
+// The main window stands on the top floor: app/ uses the windows of
+// settings/, sheets/ and about/, which use the shared controls of widgets/,
+// which use the core in calc/; nothing below includes anything above.
+//
 // How data flows through the main window:
-//  1. OpenSettings resets the settings dialog and shows it. Its OK writes
-//     both sets into `link` and raises link.UstawieniaOK; the window never
-//     looks at how the dialog closed.
+//  1. OpenSettings resets the settings dialog (settings/) and shows it. Its
+//     OK hands both pages to calc::acceptSettings, which writes both sets
+//     into `link` and raises link.UstawieniaOK, or writes nothing; the
+//     window never looks at how the dialog closed.
 //  2. Calculate (only once UstawieniaOK is up) switches to the result view
 //     and copies both sets into their panels, with each set's antenna
 //     picture taken from the picture store (frmImages).
 //  3. calc::CalculateTexts then stores both losses and the ranges in `link`
 //     and hands over the nine result texts one by one; each goes into its
 //     label at once, so an error midway leaves the earlier texts written.
-//  4. Print renders the client area afresh and prints it at its size on
-//     screen. Every command entry runs through widgets::runCommand.
+//  4. Print draws the client area afresh and prints it at its size on
+//     screen. Every command entry runs through widgets::runCommand, which
+//     reports an error in the application's box.
 
 #include <QMainWindow>
 #include <memory>
