@@ -44,3 +44,48 @@ if(month LESS 10)
 endif()
 set(ZAKRESOMAT_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1})
 zk_install_gzipped(changelog FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(ZAKRESOMAT_MAINTAINER "Zakresomat contributors <zakresomat@example.org>" CACHE STRING
+    "The package's maintainer, as \"Name <address>\"")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zakresomat)
+# CPack's default keeps three parts of the version; the program has four.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zakresomat contributors")
+set(CPACK_PACKAGE_CONTACT ${ZAKRESOMAT_MAINTAINER})
+set(CPACK_PACKAGE_HOMEPAGE_URL https://${ZAKRESOMAT_URL})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "range calculator for 2.4 GHz wireless links")
+# The first paragraph in English, the second in Polish; CPack indents the
+# lines and marks the blank one as Debian's control file wants.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Zakresomat tells the people who plan and install 2.4 GHz (IEEE 802.11b)
+wireless links how far a link reaches. From both ends of the link, each a
+radio device, a coaxial cable with its length and an antenna, it computes
+the distances at 11, 5, 2 and 1 Mb, the optimal range, the maximum range at
+a stable 1 Mb and the loss on cable and connector. It holds an information
+sheet for each of seven antennas and prints its result window. The program
+speaks Polish; the command zakresomat-calc gives the same results to scripts.
+
+Zakresomat mówi tym, którzy planują i instalują łącza bezprzewodowe 2,4 GHz
+(IEEE 802.11b), jak daleko sięga łącze. Z opisu obu końców łącza, czyli
+urządzenia radiowego, kabla koncentrycznego z jego długością i anteny,
+oblicza odległości przy 11, 5, 2 i 1 Mb, zasięg optymalny, maksymalny zasięg
+przy stabilnej prędkości 1 Mb oraz stratę na kablu i złączu. Zawiera karty
+informacyjne siedmiu anten i drukuje okno wyników. Polecenie zakresomat-calc
+podaje te same wyniki skryptom.]=])
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+# dpkg-shlibdeps (dpkg-dev) computes the dependencies on Qt, MPFR and GMP
+# from the programs themselves.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not libraries, so no computation finds them: the fonts the windows are
+# laid out in (widgets/fonts.cpp) where the system lacks Verdana and
+# MS Sans Serif.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2")
+# Debian ships programs stripped.
+set(CPACK_STRIP_FILES ON)
+
+include(CPack)
