@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps build asan bench fuzz clean
+.PHONY: run test deps build asan bench fuzz package clean
 
 run: build
 	@if [ -x $(BUILD_DIR)/app/zakresomat ]; then \
@@ -42,5 +42,13 @@ fuzz:
 	build/fuzz/tests/fuzz/fuzz_gain -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  build/fuzz/corpus tests/fuzz/seeds
 
+# The Debian package, from an optimised build of the two programs alone
+# (build/package), left in this folder: sudo apt install ./zakresomat_*.deb
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	cpack --preset package
+	mv build/package/zakresomat_*.deb .
+
 clean:
-	rm -rf build
+	rm -rf build zakresomat_*.deb

@@ -4,6 +4,7 @@
 
 #include "about/formAbout.h"
 #include "app/formPics.h"
+#include "widgets/buildInfo.h"
 #include "widgets/identity.h"
 #include "app/mainForm.h"
 #include "settings/formOpcje.h"
@@ -16,7 +17,8 @@ void setupApplication(QApplication& application) {
   // window's title ("Opcje" would read "Opcje - Zakresomat").
   application.setApplicationName(QString::fromLatin1(widgets::kTitle));
   application.setApplicationVersion(widgets::versionNumber());
-  application.setDesktopFileName(QStringLiteral("zakresomat"));
+  // The desktop matches the window to the installed entry "<id>.desktop".
+  application.setDesktopFileName(QString::fromLatin1(widgets::build::kApplicationId));
   application.setWindowIcon(widgets::programIcon());
 }
 
