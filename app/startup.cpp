@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "about/formAbout.h"
 #include "app/formPics.h"
@@ -18,6 +20,16 @@ void setupApplication(QApplication& application) {
   application.setApplicationVersion(widgets::versionNumber());
   application.setDesktopFileName(QStringLiteral("zakresomat"));
   application.setWindowIcon(widgets::programIcon());
+  installQtTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool installQtTranslation(QApplication& application, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QStringLiteral("qtbase_pl"), folder)) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
 }
 
 void createWindows() {
