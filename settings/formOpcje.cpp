@@ -416,19 +416,29 @@ void TfrmOpcje::setupKeyboard() {
 
 void TfrmOpcje::setupAccessibility() {
   // What a screen reader says for each control. Without a name of its own a
-  // control would be read by the title of the frame it stands in.
+  // control would be read by the title of the frame it stands in. On Linux
+  // Qt, as ATK does, reads a list by its current item and labels it by its
+  // frame, so the frames say their set too.
   const struct {
     QWidget* control;
     const char* name;
     const char* description;
   } spoken[] = {
+      {GroupBox2,             "Rodzaj urządzenia, zestaw 1", ""},
       {cmbRodzajUrzadzenia01, "Rodzaj urządzenia, zestaw 1", ""},
+      {GroupBox1,             "Kabel, zestaw 1",             ""},
       {cmbKabel01,            "Typ kabla, zestaw 1",         ""},
       {scrDlugoscKabla01,     "Długość kabla, zestaw 1",     "W metrach, od 1 do 40"},
+      {RadioGroup1,           "Rodzaj anteny, zestaw 1",     ""},
+      {GroupBox3,             "Parametry anteny, zestaw 1",  ""},
       {maskInna01,            "Zysk w dBi, zestaw 1",        ""},
+      {GroupBox4,             "Rodzaj urządzenia, zestaw 2", ""},
       {cmbRodzajUrzadzenia02, "Rodzaj urządzenia, zestaw 2", ""},
+      {GroupBox5,             "Kabel, zestaw 2",             ""},
       {cmbKabel02,            "Typ kabla, zestaw 2",         ""},
       {scrDlugoscKabla02,     "Długość kabla, zestaw 2",     "W metrach, od 1 do 40"},
+      {RadioGroup2,           "Rodzaj anteny, zestaw 2",     ""},
+      {GroupBox6,             "Parametry anteny, zestaw 2",  ""},
       {maskInna02,            "Zysk w dBi, zestaw 2",        ""},
   };
   for (const auto& row : spoken) {

@@ -50,6 +50,21 @@ QAccessibleInterface* spoken(QObject* object) {
 
 QString nameOf(QObject* object) { return spoken(object)->text(QAccessible::Name); }
 
+// What a reader announces as what the control is. On Linux Qt names a list
+// by its current item, as ATK does, and labels it through a relation to
+// its frame; elsewhere the name says it.
+QString heardAs(QAccessibleInterface* node) {
+  if (node->role() == QAccessible::ComboBox &&
+      node->text(QAccessible::Name) == node->text(QAccessible::Value)) {
+    QStringList labels;
+    for (const auto& [label, relation] : node->relations(QAccessible::Label)) {
+      labels << label->text(QAccessible::Name);
+    }
+    return labels.join(' ');
+  }
+  return node->text(QAccessible::Name);
+}
+
 bool pressable(QAccessibleInterface* node) {
   const QAccessibleActionInterface* actions = node->actionInterface();
   return actions && (actions->actionNames().contains(QAccessibleActionInterface::pressAction()) ||
@@ -85,7 +100,7 @@ void walk(QAccessibleInterface* node, QWidget* window, const QStringList& titles
   const bool focusable =
       widget && widget->focusPolicy() != Qt::NoFocus && widget->focusProxy() == nullptr;
   if (focusable || pressable(node)) {
-    const QString name = node->text(QAccessible::Name).trimmed();
+    const QString name = heardAs(node).trimmed();
     if (name.isEmpty() || titles.contains(name)) {
       unnamed << QStringLiteral("%1 '%2'").arg(
                      node->object() ? node->object()->metaObject()->className() : "?", name);
@@ -171,6 +186,7 @@ void AccessibilityTest::everyControlHasAName() {
                    : window == "settings" ? static_cast<QWidget*>(frmOpcje)
                    : window == "about"    ? static_cast<QWidget*>(frmAbout)
                                           : zakresomat::sheets::frmBrevan;
+  frmOpcje->Reset();  // what the main window does before each showing
   QStringList unnamed;
   walk(spoken(shown), shown, frameTitles(shown), unnamed);
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
@@ -178,6 +194,7 @@ void AccessibilityTest::everyControlHasAName() {
 
 // Both pages hold the same controls; each says which set it belongs to.
 void AccessibilityTest::dialogControlsSayTheirSet() {
+  frmOpcje->Reset();
   for (const int setNo : {1, 2}) {
     QWidget* page = setNo == 1 ? frmOpcje->TabSheet1 : frmOpcje->TabSheet2;
     const QString set = QStringLiteral("zestaw %1").arg(setNo);
@@ -187,8 +204,7 @@ void AccessibilityTest::dialogControlsSayTheirSet() {
         continue;
       }
       QAccessibleInterface* node = spoken(control);
-      const QString said =
-          node->text(QAccessible::Name) + " / " + node->text(QAccessible::Description);
+      const QString said = heardAs(node) + " / " + node->text(QAccessible::Description);
       QVERIFY2(said.contains(set), qPrintable(said));
     }
   }
