@@ -9,6 +9,9 @@
 #include <functional>
 
 #include "app/mainForm.h"
+#include "app/startup.h"
+#include "settings/formOpcje.h"
+#include "widgets/errorReport.h"
 
 namespace zk_test {
 
@@ -56,6 +59,43 @@ inline void activate(QWidget* window) {
 }
 
 inline void backToMain() { activate(frmMain); }
+
+// The life of a test that drives the whole program: the application is set
+// up once; before each test the windows are created as main() creates them,
+// with ',' as the decimal separator, and the main window shown; after it
+// they are destroyed. A data message or an error report fails the test.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    zakresomat::app::setupApplication(*qApp);
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  void init() {
+    shown_.clear();
+    const auto record = [this](const QString& caption, const QString& text) {
+      shown_ << caption + " | " + text;
+    };
+    zakresomat::widgets::setErrorBox(record);
+    zakresomat::app::createWindows();
+    frmMain->setDecimalSeparator(',');
+    frmOpcje->setDecimalSeparator(',');
+    frmOpcje->setMessageBox(record);
+    frmMain->show();
+    QVERIFY(QTest::qWaitForWindowActive(frmMain));
+  }
+
+  void cleanup() {
+    zakresomat::app::destroyWindows();
+    zakresomat::widgets::setErrorBox({});
+    QVERIFY2(shown_.isEmpty(), qPrintable(shown_.join('\n')));
+  }
+
+ private:
+  QStringList shown_;  // "caption | text" of each box that would have shown
+};
 
 // A key as the keyboard sends it: to the widget that has the focus.
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -14,21 +14,17 @@
 #include <QtTest>
 
 #include "app/mainForm.h"
-#include "app/startup.h"
 #include "settings/editableList.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
 #include "sheets/sheetForm.h"
 #include "tests/app/driving.h"
-#include "widgets/errorReport.h"
 
 using zk_test::activate;
 using zk_test::backToMain;
 using zk_test::press;
 using zk_test::tabTo;
 using zk_test::WhenShown;
-namespace app = zakresomat::app;
-namespace widgets = zakresomat::widgets;
 
 namespace {
 
@@ -82,14 +78,10 @@ void expectRound(TfrmOpcje& dialog, const QList<QWidget*>& expected) {
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public zk_test::ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
-  void init();
-  void cleanup();
-
   void tabWalksBothPages();
   void pageKeysFromEveryControl_data();
   void pageKeysFromEveryControl();
@@ -98,34 +90,7 @@ class KeyboardTest : public QObject {
   void clickInTheTrackGivesTheBarTheFocus();
   void caseCWithTheKeyboardAlone();
   void tabLeavesTheSheetGrid();
-
- private:
-  QStringList errors_;
 };
-
-void KeyboardTest::initTestCase() {
-  app::setupApplication(*qApp);
-  QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void KeyboardTest::init() {
-  errors_.clear();
-  widgets::setErrorBox(
-      [this](const QString& caption, const QString& text) { errors_ << caption + " | " + text; });
-  app::createWindows();
-  frmMain->setDecimalSeparator(',');
-  frmOpcje->setDecimalSeparator(',');
-  frmOpcje->setMessageBox(
-      [this](const QString& caption, const QString& text) { errors_ << caption + " | " + text; });
-  frmMain->show();
-  QVERIFY(QTest::qWaitForWindowActive(frmMain));
-}
-
-void KeyboardTest::cleanup() {
-  app::destroyWindows();
-  widgets::setErrorBox({});
-  QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
-}
 
 void KeyboardTest::tabWalksBothPages() {
   inSettings([](TfrmOpcje& d) {
