@@ -109,31 +109,24 @@ const std::array<TextLabel* TfrmMain::*, calc::kResultTextCount> kResultLabels{{
     &TfrmMain::lblStrataZestaw1,
     &TfrmMain::lblStrataZestaw2,
 }};
-// What a screen reader says before each value, so that "120 m" is read as
-// "Odległość przy 11 Mb: 120 m".
+
+// What a screen reader says before each set's value: "Urządzenie, zestaw 1:
+// Interepoch Acces Point". The nine results say what calc::resultLabel names
+// them: "Odległość przy 11 Mb: 120 m".
 struct SpokenCaptionRow {
   TextLabel* TfrmMain::*label;
   const char* caption;
 };
 
-const std::array<SpokenCaptionRow, 17> kSpokenCaptions{{
+const std::array<SpokenCaptionRow, 8> kSetCaptions{{
     {&TfrmMain::lblDevice01,      "Urządzenie, zestaw 1"},
     {&TfrmMain::lblCableType01,   "Typ kabla, zestaw 1"},
     {&TfrmMain::lblCableLenght01, "Długość kabla, zestaw 1"},
     {&TfrmMain::lblAntenna01,     "Antena, zestaw 1"},
-    {&TfrmMain::lblStrataZestaw1, "Strata na kablu i złączu, zestaw 1"},
     {&TfrmMain::lblDevice02,      "Urządzenie, zestaw 2"},
     {&TfrmMain::lblCableType02,   "Typ kabla, zestaw 2"},
     {&TfrmMain::lblCableLenght02, "Długość kabla, zestaw 2"},
     {&TfrmMain::lblAntenna02,     "Antena, zestaw 2"},
-    {&TfrmMain::lblStrataZestaw2, "Strata na kablu i złączu, zestaw 2"},
-    {&TfrmMain::lbl11mb,          "Odległość przy 11 Mb"},
-    {&TfrmMain::lbl5mb,           "Odległość przy 5 Mb"},
-    {&TfrmMain::lbl2mb,           "Odległość przy 2 Mb"},
-    {&TfrmMain::lbl1mb,           "Odległość przy 1 Mb"},
-    {&TfrmMain::lblOutOfRange,    "Poza zasięgiem od"},
-    {&TfrmMain::lblZasiegOpt,     "Optymalny zasięg zestawu"},
-    {&TfrmMain::lblZasiegMax,     "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb"},
 }};
 // clang-format on
 
@@ -461,8 +454,13 @@ void TfrmMain::setupAccessibility() {
   widgets::exposeAsCommand(lblOpcje, QAccessible::Button);
   widgets::exposeAsCommand(imgOblicz, QAccessible::Button, QStringLiteral("Oblicz"));
   widgets::exposeAsCommand(lblOblicz, QAccessible::Button);
-  for (const SpokenCaptionRow& row : kSpokenCaptions) {
+  for (const SpokenCaptionRow& row : kSetCaptions) {
     (this->*row.label)->setSpokenCaption(QString::fromUtf8(row.caption));
+  }
+  for (std::size_t which = 0; which < kResultLabels.size(); ++which) {
+    const std::string_view caption = calc::resultLabel(static_cast<calc::ResultText>(which));
+    (this->*kResultLabels[which])
+        ->setSpokenCaption(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   }
 }
 
