@@ -87,7 +87,7 @@ void walk(QAccessibleInterface* node, QWidget* window, const QStringList& titles
     const QString name = heardAs(node).trimmed();
     if (name.isEmpty() || titles.contains(name)) {
       unnamed << QStringLiteral("%1 '%2'").arg(
-                     node->object() ? node->object()->metaObject()->className() : "?", name);
+          node->object() ? node->object()->metaObject()->className() : "?", name);
     }
   }
   for (int i = 0; i < node->childCount(); ++i) {

@@ -106,8 +106,8 @@ void KeyboardTest::tabWalksBothPages() {
     QCOMPARE(QApplication::focusWidget(), d.optInna01);
     QVERIFY(d.optInna01->isChecked());
     QCOMPARE(d.Rodzaj01, 9);
-    expectRound(d, {tabs, d.cmbRodzajUrzadzenia01, d.cmbKabel01, d.scrDlugoscKabla01,
-                    d.optInna01, d.maskInna01, d.btnOK, d.btnAnuluj});
+    expectRound(d, {tabs, d.cmbRodzajUrzadzenia01, d.cmbKabel01, d.scrDlugoscKabla01, d.optInna01,
+                    d.maskInna01, d.btnOK, d.btnAnuluj});
 
     press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(d.PageControl->currentWidget(), d.TabSheet2);
@@ -149,9 +149,9 @@ void KeyboardTest::pageKeysFromEveryControl() {
   QFETCH(Qt::Key, back);
   QFETCH(Qt::KeyboardModifiers, backModifiers);
   inSettings([&](TfrmOpcje& d) {
-    for (QWidget* control : QList<QWidget*>{d.PageControl->tabBar(), d.cmbRodzajUrzadzenia01,
-                                            d.cmbKabel01, d.scrDlugoscKabla01, d.optWewnetrzna01,
-                                            d.btnOK, d.btnAnuluj}) {
+    for (QWidget* control :
+         QList<QWidget*>{d.PageControl->tabBar(), d.cmbRodzajUrzadzenia01, d.cmbKabel01,
+                         d.scrDlugoscKabla01, d.optWewnetrzna01, d.btnOK, d.btnAnuluj}) {
       QVERIFY(tabTo(control));
       press(forward, Qt::ControlModifier);
       QCOMPARE(d.PageControl->currentWidget(), d.TabSheet2);
@@ -233,10 +233,9 @@ void KeyboardTest::caseCWithTheKeyboardAlone() {
   });
   QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier);
   QStringList texts;
-  for (const QLabel* label :
-       {frmMain->lbl11mb, frmMain->lbl5mb, frmMain->lbl2mb, frmMain->lbl1mb, frmMain->lblOutOfRange,
-        frmMain->lblZasiegOpt, frmMain->lblZasiegMax, frmMain->lblStrataZestaw1,
-        frmMain->lblStrataZestaw2}) {
+  for (const QLabel* label : {frmMain->lbl11mb, frmMain->lbl5mb, frmMain->lbl2mb, frmMain->lbl1mb,
+                              frmMain->lblOutOfRange, frmMain->lblZasiegOpt, frmMain->lblZasiegMax,
+                              frmMain->lblStrataZestaw1, frmMain->lblStrataZestaw2}) {
     texts << label->text();
   }
   QCOMPARE(texts, QStringList({"120 m", "144 m", "173 m", "299 m", "358 m", "144 m", "298 m",
