@@ -7,8 +7,8 @@
 #   tools/deps.sh fuzz       also clang and libFuzzer, for `make fuzz`
 set -eu
 
-packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev
-qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 locales
+packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
+qt6-base-dev fonts-dejavu-core fonts-liberation2 locales
 binutils-mingw-w64-x86-64"
 if [ "${1:-}" = fuzz ]; then
   packages="$packages clang-14 libclang-rt-14-dev"
