@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QUrl>
 
+#include "widgets/accessibility.h"
 #include "widgets/errorReport.h"
 #include "widgets/fonts.h"
 
@@ -115,6 +116,12 @@ void TfrmAbout::setupControls() {
   Image2 = picture(QRect(16, 56, 65, 65), QStringLiteral(":/assets/about/chart.bmp"), this);
   lblTytul01 = label(QStringLiteral("Tytul01"), {112, 64}, widgets::msSansSerif(21, true), this);
   Image3 = picture(QRect(0, 32, 345, 9), QStringLiteral(":/assets/about/line.bmp"), this);
+
+  // A screen reader finds "Zamknij" as a button and the address as a link,
+  // each with a press action; neither takes the keyboard focus, so keys still
+  // all go to the window.
+  widgets::exposeAsCommand(lblClose, QAccessible::Button);
+  widgets::exposeAsCommand(lblUrl, QAccessible::Link);
 
   connect(lblClose, &TextLabel::mouseEntered, this, &TfrmAbout::lblCloseMouseEnter);
   connect(lblClose, &TextLabel::mouseLeft, this, &TfrmAbout::lblCloseMouseLeave);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "about/formAbout.h"
+#include "widgets/accessibility.h"
 #include "widgets/errorReport.h"
 #include "widgets/fonts.h"
 #include "app/formPics.h"
@@ -108,6 +109,25 @@ const std::array<TextLabel* TfrmMain::*, calc::kResultTextCount> kResultLabels{{
     &TfrmMain::lblStrataZestaw1,
     &TfrmMain::lblStrataZestaw2,
 }};
+
+// What a screen reader says before each set's value: "Urządzenie, zestaw 1:
+// Interepoch Acces Point". The nine results say what calc::resultLabel names
+// them: "Odległość przy 11 Mb: 120 m".
+struct SpokenCaptionRow {
+  TextLabel* TfrmMain::*label;
+  const char* caption;
+};
+
+const std::array<SpokenCaptionRow, 8> kSetCaptions{{
+    {&TfrmMain::lblDevice01,      "Urządzenie, zestaw 1"},
+    {&TfrmMain::lblCableType01,   "Typ kabla, zestaw 1"},
+    {&TfrmMain::lblCableLenght01, "Długość kabla, zestaw 1"},
+    {&TfrmMain::lblAntenna01,     "Antena, zestaw 1"},
+    {&TfrmMain::lblDevice02,      "Urządzenie, zestaw 2"},
+    {&TfrmMain::lblCableType02,   "Typ kabla, zestaw 2"},
+    {&TfrmMain::lblCableLenght02, "Długość kabla, zestaw 2"},
+    {&TfrmMain::lblAntenna02,     "Antena, zestaw 2"},
+}};
 // clang-format on
 
 QString fromCore(const std::string& text) { return QString::fromStdString(text); }
@@ -165,6 +185,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setupSetPanels();
   setupRatePanel();
   connectCommands();
+  setupAccessibility();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kScreenPlace);
@@ -196,6 +217,11 @@ void TfrmMain::ShowSetDetails() {
     length->setCaption(QString::number(set.DlugoscKabla) + QStringLiteral(" m"));
     antenna->setCaption(fromCore(set.Antena));
     showPicture(image, set.RodzajAnteny, setNo);
+    // The picture is named after the antenna it shows; a typed gain keeps
+    // the earlier picture and so its name.
+    if (app::antennaSlot(set.RodzajAnteny, setNo)) {
+      image->setAccessibleName(image->isEmpty() ? QString() : fromCore(set.Antena));
+    }
   };
   show(link.Zestaw1, 1, lblDevice01, lblCableType01, lblCableLenght01, lblAntenna01, imgAntenna01);
   show(link.Zestaw2, 2, lblDevice02, lblCableType02, lblCableLenght02, lblAntenna02, imgAntenna02);
@@ -417,6 +443,24 @@ void TfrmMain::setupMenu() {
   }};
   for (const auto& [object, name] : named) {
     object->setObjectName(QString::fromLatin1(name));
+  }
+}
+
+void TfrmMain::setupAccessibility() {
+  // The commands read as buttons that a screen reader can press; they keep
+  // their look and take no focus, as the menu and its shortcuts are the
+  // keyboard's road to them.
+  widgets::exposeAsCommand(imgOpcje, QAccessible::Button, QStringLiteral("Ustawienia"));
+  widgets::exposeAsCommand(lblOpcje, QAccessible::Button);
+  widgets::exposeAsCommand(imgOblicz, QAccessible::Button, QStringLiteral("Oblicz"));
+  widgets::exposeAsCommand(lblOblicz, QAccessible::Button);
+  for (const SpokenCaptionRow& row : kSetCaptions) {
+    (this->*row.label)->setSpokenCaption(QString::fromUtf8(row.caption));
+  }
+  for (std::size_t which = 0; which < kResultLabels.size(); ++which) {
+    const std::string_view caption = calc::resultLabel(static_cast<calc::ResultText>(which));
+    (this->*kResultLabels[which])
+        ->setSpokenCaption(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
   }
 }
 

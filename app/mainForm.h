@@ -152,6 +152,7 @@ class TfrmMain : public QMainWindow {
   void setupRatePanel();
   void setupMenu();
   void connectCommands();
+  void setupAccessibility();
   void Print();
   char decimalSeparator() const;
 

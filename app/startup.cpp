@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "about/formAbout.h"
 #include "app/formPics.h"
@@ -20,6 +22,16 @@ void setupApplication(QApplication& application) {
   // The desktop matches the window to the installed entry "<id>.desktop".
   application.setDesktopFileName(QString::fromLatin1(widgets::build::kApplicationId));
   application.setWindowIcon(widgets::programIcon());
+  installQtTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool installQtTranslation(QApplication& application, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QStringLiteral("qtbase_pl"), folder)) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
 }
 
 void createWindows() {

@@ -1,5 +1,6 @@
 #include "calc/compute.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -115,6 +116,21 @@ void ComputeRange(Link& link) {
   link.Zasieg = wholeMetres(power(base, lnPowerBase(), Extended(budget)) * kRangeAtZeroBudget);
   link.ZasiegOpt = wholeMetres(rateStep() * Extended(link.Zasieg));
   link.ZasiegMax = wholeMetres(maximumFactor() * Extended(link.Zasieg));
+}
+
+std::string_view resultLabel(ResultText text) {
+  static constexpr std::array<std::string_view, kResultTextCount> kLabels{{
+      "Odległość przy 11 Mb",
+      "Odległość przy 5 Mb",
+      "Odległość przy 2 Mb",
+      "Odległość przy 1 Mb",
+      "Poza zasięgiem",
+      "Optymalny zasięg zestawu",
+      "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb",
+      "Strata na kablu i złączu, zestaw 1",
+      "Strata na kablu i złączu, zestaw 2",
+  }};
+  return kLabels[static_cast<std::size_t>(text)];
 }
 
 std::string rangeText(const Extended& metres, char separator) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "calc/extended.h"
 #include "calc/zestaw.h"
@@ -32,6 +33,11 @@ enum class ResultText {
   LossSet2,
 };
 inline constexpr int kResultTextCount = 9;
+
+// What each result is, in Polish, as the batch tool prints it before the
+// text and a screen reader says it before the main window's value:
+// Rate11Mb -> "Odległość przy 11 Mb".
+std::string_view resultLabel(ResultText text);
 
 using TextSink = std::function<void(ResultText, const std::string&)>;
 

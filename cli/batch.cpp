@@ -141,21 +141,6 @@ std::optional<std::string> computeLink(const LinkWords& words, char separator,
   return std::nullopt;
 }
 
-std::string_view resultLabel(ResultText text) {
-  static constexpr std::array<std::string_view, calc::kResultTextCount> kLabels{{
-      "Odległość przy 11 Mb",
-      "Odległość przy 5 Mb",
-      "Odległość przy 2 Mb",
-      "Odległość przy 1 Mb",
-      "Poza zasięgiem",
-      "Optymalny zasięg zestawu",
-      "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb",
-      "Strata na kablu i złączu, zestaw 1",
-      "Strata na kablu i złączu, zestaw 2",
-  }};
-  return kLabels[static_cast<std::size_t>(text)];
-}
-
 int runBatch(std::FILE* in, std::FILE* out, char separator) {
   constexpr std::size_t kChunk = 1 << 16;
   std::string pending;   // input not yet cut into lines

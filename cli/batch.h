@@ -37,9 +37,6 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line);
 std::optional<std::string> computeLink(const LinkWords& link, char separator,
                                        const calc::TextSink& sink);
 
-// The Polish label of each result, as in the main window.
-std::string_view resultLabel(calc::ResultText text);
-
 // Reads links from `in`, one per line, and writes one line for each: the
 // nine texts separated by TAB, or the texts formed before a failure and a
 // last field "error: ...". Returns 0 when no line failed, 1 otherwise.

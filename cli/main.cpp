@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   if (auto* message = std::get_if<std::string>(&parsed)) return badCommandLine(*message);
   const auto error = cli::computeLink(std::get<cli::LinkWords>(parsed), separator,
                                       [](calc::ResultText which, const std::string& text) {
-                                        const std::string label(cli::resultLabel(which));
+                                        const std::string label(calc::resultLabel(which));
                                         std::printf("%s: %s\n", label.c_str(), text.c_str());
                                       });
   if (error) {

@@ -18,27 +18,15 @@ class EditableList : public QComboBox {
 public:
   explicit EditableList(QWidget* parent = nullptr);
 
-  // The current item, counted from 0, or -1 when the text is no item.
-  int position() const { return position_; }
+  // The item whose text the box shows, counted from 0, letter case aside;
+  // -1 when the text is no item.
+  int position() const { return findText(currentText(), Qt::MatchFixedString); }
 
   // Makes `index` current and shows its text; -1 empties the box.
   void setPosition(int index);
 
   // The text of the item at `index`; empty for -1.
   QString itemTextAt(int index) const;
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-  void noteKey(const QKeyEvent& event);
-  void textEditedByUser(const QString& text);
-
-  int position_ = -1;
-  // The key being handled removes text, so the edit must not complete again:
-  // Backspace on "lin[KSYS AP WAP 11]" leaves "lin" and no current item.
-  bool deleting_ = false;
 };
 
 }  // namespace zakresomat::settings

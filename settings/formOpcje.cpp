@@ -1,5 +1,6 @@
 #include "settings/formOpcje.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <array>
 #include <string>
@@ -49,32 +53,35 @@ inline constexpr int kAntennaPitch = 24;
 inline constexpr int kAntennaWidth = 113;
 inline constexpr int kAntennaHeight = 17;
 
-// The length bar takes keys as a Windows scroll bar does: Left, Up and Page Up
-// shorten the cable, Right, Down and Page Down lengthen it, Home and End go to
-// 1 m and 40 m. QScrollBar's own inverted controls would make Right shorten.
+// The length bar takes the focus by Tab and by a click and shows it with a
+// focus frame; Qt's scroll bar, made to sit beside a view, does neither. The
+// keys are Qt's own (Up and Page Up shorten the cable, Down and Page Down
+// lengthen it, Home and End go to 1 m and 40 m) but for Left and Right,
+// which Qt's scroll bar turns round: here Left shortens and Right lengthens.
 class LengthBar : public QScrollBar {
 public:
-  using QScrollBar::QScrollBar;
+  LengthBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
 
 protected:
   void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Left:
-      case Qt::Key_Up:
-        triggerAction(SliderSingleStepSub);
-        break;
-      case Qt::Key_Right:
-      case Qt::Key_Down:
-        triggerAction(SliderSingleStepAdd);
-        break;
-      case Qt::Key_PageUp:
-        triggerAction(SliderPageStepSub);
-        break;
-      case Qt::Key_PageDown:
-        triggerAction(SliderPageStepAdd);
-        break;
-      default:
-        QScrollBar::keyPressEvent(event);
+    if (event->key() == Qt::Key_Left) {
+      triggerAction(SliderSingleStepSub);
+    } else if (event->key() == Qt::Key_Right) {
+      triggerAction(SliderSingleStepAdd);
+    } else {
+      QScrollBar::keyPressEvent(event);
+    }
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+      QStylePainter painter(this);
+      QStyleOptionFocusRect frame;
+      frame.initFrom(this);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
     }
   }
 };
@@ -148,6 +155,8 @@ TfrmOpcje::TfrmOpcje(calc::Link& link, QWidget* parent)
              &TfrmOpcje::maskInna02, &TfrmOpcje::Label6, &TfrmOpcje::scrDlugoscKabla02Change});
   setupAntennaButtons();
   setupButtons();
+  setupKeyboard();
+  setupAccessibility();
   FormCreate();
 }
 
@@ -337,13 +346,19 @@ void TfrmOpcje::setupAntennaButtons() {
                         kAntennaHeight);
     button->raise();
     this->*entry.button = button;
+    // Tab enters the group at its checked button, also when the program
+    // checked it (Qt alone keeps the Tab stop on the button that had the
+    // focus last); the arrow keys, Qt's own, move within the group and check.
+    button->setFocusPolicy(Qt::ClickFocus);
     // A handler runs once, when its button becomes checked by the user or
     // the program; a button already checked emits nothing.
-    connect(button, &QRadioButton::toggled, this, [this, handler = entry.handler](bool checked) {
-      if (checked) {
-        zakresomat::widgets::runCommand([&] { (this->*handler)(); });
-      }
-    });
+    connect(button, &QRadioButton::toggled, this,
+            [this, button, handler = entry.handler](bool checked) {
+              button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+              if (checked) {
+                zakresomat::widgets::runCommand([&] { (this->*handler)(); });
+              }
+            });
   }
 }
 
@@ -358,6 +373,83 @@ void TfrmOpcje::setupButtons() {
   }
   connect(btnOK, &QPushButton::clicked, this, &TfrmOpcje::btnOKClick);
   connect(btnAnuluj, &QPushButton::clicked, this, &TfrmOpcje::btnAnulujClick);
+}
+
+void TfrmOpcje::setupKeyboard() {
+  // Tab runs down each page as it reads: the device, the cable and its
+  // length, the antenna group with its gain box beside it, then OK and
+  // Anuluj. Controls on the page behind and a disabled gain box are passed by.
+  QList<QWidget*> order{PageControl->tabBar()};
+  const auto page = [&](std::uint8_t setNo, QWidget* device, QWidget* cable, QWidget* length,
+                        QWidget* gain) {
+    order << device << cable << length;
+    for (const AntennaButton& entry : kAntennaButtons) {
+      if (entry.setNo == setNo) {
+        order << this->*entry.button;
+      }
+    }
+    order << gain;
+  };
+  page(1, cmbRodzajUrzadzenia01, cmbKabel01, scrDlugoscKabla01, maskInna01);
+  page(2, cmbRodzajUrzadzenia02, cmbKabel02, scrDlugoscKabla02, maskInna02);
+  order << btnOK << btnAnuluj;
+  for (qsizetype i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+
+  // Ctrl+Tab and Ctrl+PgDown bring the other page to the front from any
+  // control, OK and Anuluj included; so do Ctrl+Shift+Tab and Ctrl+PgUp.
+  // Qt's tab widget knows only Ctrl+Tab, and only from its own pages, and the
+  // length bar and the lists would take Ctrl+PgDown for themselves.
+  const auto pageKeys = [this](QKeySequence::StandardKey keys, const QKeySequence& page, int step) {
+    auto* action = new QAction(this);
+    action->setShortcuts(QKeySequence::keyBindings(keys) << page);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, step] {
+      const int count = PageControl->count();
+      PageControl->setCurrentIndex((PageControl->currentIndex() + step + count) % count);
+    });
+  };
+  pageKeys(QKeySequence::NextChild, QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+  pageKeys(QKeySequence::PreviousChild, QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void TfrmOpcje::setupAccessibility() {
+  // What a screen reader says for each control. Without a name of its own a
+  // control would be read by the title of the frame it stands in. On Linux
+  // Qt, as ATK does, reads a list by its current item and labels it by its
+  // frame, so the frames say their set too.
+  const struct {
+    QWidget* control;
+    const char* name;
+    const char* description;
+  } spoken[] = {
+      {GroupBox2,             "Rodzaj urządzenia, zestaw 1", ""},
+      {cmbRodzajUrzadzenia01, "Rodzaj urządzenia, zestaw 1", ""},
+      {GroupBox1,             "Kabel, zestaw 1",             ""},
+      {cmbKabel01,            "Typ kabla, zestaw 1",         ""},
+      {scrDlugoscKabla01,     "Długość kabla, zestaw 1",     "W metrach, od 1 do 40"},
+      {RadioGroup1,           "Rodzaj anteny, zestaw 1",     ""},
+      {GroupBox3,             "Parametry anteny, zestaw 1",  ""},
+      {maskInna01,            "Zysk w dBi, zestaw 1",        ""},
+      {GroupBox4,             "Rodzaj urządzenia, zestaw 2", ""},
+      {cmbRodzajUrzadzenia02, "Rodzaj urządzenia, zestaw 2", ""},
+      {GroupBox5,             "Kabel, zestaw 2",             ""},
+      {cmbKabel02,            "Typ kabla, zestaw 2",         ""},
+      {scrDlugoscKabla02,     "Długość kabla, zestaw 2",     "W metrach, od 1 do 40"},
+      {RadioGroup2,           "Rodzaj anteny, zestaw 2",     ""},
+      {GroupBox6,             "Parametry anteny, zestaw 2",  ""},
+      {maskInna02,            "Zysk w dBi, zestaw 2",        ""},
+  };
+  for (const auto& row : spoken) {
+    row.control->setAccessibleName(QString::fromUtf8(row.name));
+    row.control->setAccessibleDescription(QString::fromUtf8(row.description));
+  }
+  // The antenna buttons speak their captions; the description says whose.
+  for (const AntennaButton& entry : kAntennaButtons) {
+    (this->*entry.button)
+        ->setAccessibleDescription(QStringLiteral("Rodzaj anteny, zestaw %1").arg(entry.setNo));
+  }
 }
 
 void TfrmOpcje::chooseAntenna(std::uint8_t kind, std::uint8_t setNo) {

@@ -146,6 +146,8 @@ private:
   void setupPage(const PageMembers& members);
   void setupAntennaButtons();
   void setupButtons();
+  void setupKeyboard();
+  void setupAccessibility();
 
   // What every antenna handler does for its kind and set.
   void chooseAntenna(std::uint8_t kind, std::uint8_t setNo);

@@ -110,6 +110,12 @@ TSheetForm::TSheetForm(const QString& dataPath, QWidget* parent) : QDialog(paren
   setupInstallationPage(data);
   setupParameterPage(data);
   setupPolarisationPage(data);
+  // Tab reads the window as it is laid out: the tabs, the page in front,
+  // then "Zamknij".
+  const QList<QWidget*> order{PageControl1->tabBar(), memOpis, Memo1, StringGrid1, btnClose};
+  for (qsizetype i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
   FormCreate();
 }
 
@@ -194,6 +200,8 @@ void TSheetForm::setupDescriptionPage(const SheetData& data) {
   imgPhoto = addPicture(GroupBox1, data.photo);
   memOpis = addTextField(GroupBox1, data.description, data.descriptionLines);
   memOpis->setObjectName(QStringLiteral("memOpis"));
+  memOpis->setAccessibleName(QStringLiteral("Opis anteny"));
+  imgPhoto->setAccessibleName(QStringLiteral("Zdjęcie anteny"));
 }
 
 void TSheetForm::setupInstallationPage(const SheetData& data) {
@@ -204,6 +212,7 @@ void TSheetForm::setupInstallationPage(const SheetData& data) {
                     data.installationHeight);
   Memo1 = addTextField(GroupBox2, memo1, data.installationLines);
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAccessibleName(QStringLiteral("Procedura instalacji anteny"));
 }
 
 void TSheetForm::setupParameterPage(const SheetData& data) {
@@ -218,6 +227,10 @@ void TSheetForm::setupParameterPage(const SheetData& data) {
   StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   StringGrid1->setCornerButtonEnabled(false);
   StringGrid1->setShowGrid(true);
+  // Tab and Shift+Tab leave the grid for the next or previous control
+  // instead of moving its current cell, which is never shown.
+  StringGrid1->setTabKeyNavigation(false);
+  StringGrid1->setAccessibleName(QStringLiteral("Parametry techniczne"));
   StringGrid1->setItemDelegate(new SheetCellDelegate(this));
 
   // The table view draws its grid line inside each section, at the right
@@ -266,6 +279,8 @@ void TSheetForm::setupPolarisationPage(const SheetData& data) {
   Label3->setObjectName(QStringLiteral("Label3"));
   imgLeftDiagram = addPicture(GroupBox4, data.leftDiagram);
   imgRightDiagram = addPicture(GroupBox4, data.rightDiagram);
+  imgLeftDiagram->setAccessibleName(QStringLiteral("Wykres polaryzacji poziomej"));
+  imgRightDiagram->setAccessibleName(QStringLiteral("Wykres polaryzacji pionowej"));
 }
 
 // A picture at its own size from the control's top-left corner, cut at the

@@ -7,7 +7,7 @@
 #   tools/deps.sh fuzz       also clang and libFuzzer, for `make fuzz`
 set -eu
 
-packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev
+packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
 qt6-base-dev fonts-dejavu-core fonts-liberation2 locales
 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev lintian"
 if [ "${1:-}" = fuzz ]; then

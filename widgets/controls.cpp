@@ -33,6 +33,14 @@ TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent) {
 void TextLabel::setCaption(const QString& text) {
   setText(text);
   adjustSize();
+  if (!spokenCaption_.isEmpty()) {
+    setAccessibleName(spokenCaption_ + QStringLiteral(": ") + text);
+  }
+}
+
+void TextLabel::setSpokenCaption(const QString& caption) {
+  spokenCaption_ = caption;
+  setAccessibleName(caption + QStringLiteral(": ") + text());
 }
 
 void TextLabel::setFontColour(const QColor& colour) {

@@ -21,6 +21,14 @@ class TextLabel : public QLabel {
   void setFontColour(const QColor& colour);
   QColor fontColour() const;
 
+  // A value shown beside its caption speaks with it: after
+  // setSpokenCaption("Odległość przy 11 Mb"), the text "120 m" reads as
+  // "Odległość przy 11 Mb: 120 m", and every new text renews the name.
+  void setSpokenCaption(const QString& caption);
+
+  // Emits `clicked`, as a left click does; assistive technology presses here.
+  Q_INVOKABLE void click() { emit clicked(); }
+
  signals:
   void mouseEntered();
   void mouseLeft();
@@ -35,6 +43,7 @@ class TextLabel : public QLabel {
 
  private:
   bool pressed_ = false;
+  QString spokenCaption_;
 };
 
 // A picture control: its picture is drawn at its own size from the top-left
@@ -49,6 +58,9 @@ class Picture : public QLabel {
   void setPicture(const QPixmap& picture);
   QPixmap picture() const { return pixmap(); }
   bool isEmpty() const { return pixmap().isNull(); }
+
+  // Emits `clicked`, as a left click does; assistive technology presses here.
+  Q_INVOKABLE void click() { emit clicked(); }
 
  signals:
   void clicked();

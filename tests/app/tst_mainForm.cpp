@@ -36,57 +36,18 @@
 #include "sheets/formTarvoXp.h"
 #include "sheets/formZelv.h"
 #include "sheets/sheetForm.h"
+#include "tests/app/driving.h"
 
 using zakresomat::sheets::TSheetForm;
+using zk_test::backToMain;
+using zk_test::WhenShown;
 namespace app = zakresomat::app;
 namespace widgets = zakresomat::widgets;
 namespace sheets = zakresomat::sheets;
 
 namespace {
 
-// Runs `inside` from within the modal loop of `window` as soon as it is
-// shown, then makes sure the window is closed, so that a failing check can
-// never leave the test waiting on a modal loop. Nothing runs if the window
-// is never shown.
-class WhenShown : public QObject {
- public:
-  WhenShown(QWidget* window, std::function<void()> inside)
-      : window_(window), inside_(std::move(inside)) {
-    window_->installEventFilter(this);
-  }
-  ~WhenShown() override { window_->removeEventFilter(this); }
-
-  bool shown = false;
-  bool leftOpen = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show && !shown) {
-      shown = true;
-      QTimer::singleShot(0, this, [this] {
-        inside_();
-        leftOpen = window_->isVisible();
-        if (leftOpen) {
-          window_->hide();
-        }
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  std::function<void()> inside_;
-};
-
 void ctrl(Qt::Key key) { QTest::keyClick(frmMain, key, Qt::ControlModifier); }
-
-// A window manager gives the focus back to the main window when a modal
-// window over it closes; the offscreen platform leaves that to us.
-void backToMain() {
-  frmMain->windowHandle()->requestActivate();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), frmMain->windowHandle());
-}
 
 // Chooses an item the way the keyboard does: Alt and the menu's accelerator,
 // then the item's accelerator in the menu that pops up.

@@ -2,7 +2,7 @@
 // antennas, keys in the lists, the bars and the gain boxes. Data messages and
 // error reports are recorded instead of shown, so nothing blocks.
 #include <QApplication>
-#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,11 +148,14 @@ void TestFormOpcje::cleanup() {
   }
 }
 
-// What the main window does: reset, then show modally.
+// What the main window does: reset, then show modally. A window manager
+// gives a newly opened dialog the keyboard; offscreen, the test does.
 void TestFormOpcje::open() {
   dialog_->Reset();
   dialog_->open();
   QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+  dialog_->windowHandle()->requestActivate();
+  QTRY_COMPARE(QGuiApplication::focusWindow(), dialog_->windowHandle());
 }
 
 void TestFormOpcje::acceptDefaults() {
@@ -179,17 +182,15 @@ void TestFormOpcje::clickButton(QPushButton* button) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Selects the whole text of a gain box or a list and types over it. A tab
-// cannot be typed into a box, so a text holding one is pasted.
+// Clicks into a gain box or a list, selects its whole text and types over
+// it. Lists complete only what is typed into them while they have the focus.
 void TestFormOpcje::retype(QWidget* box, const QString& text) {
+  auto* list = qobject_cast<QComboBox*>(box);
+  QTest::mouseClick(list ? list->lineEdit() : box, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), box);
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
-  if (text.contains(QLatin1Char('\t'))) {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  } else {
-    QTest::keyClicks(box, text);
-  }
+  QTest::keyClicks(box, text);
 }
 
 void TestFormOpcje::pressKey(QWidget* widget, Qt::Key key, int times) {
@@ -259,6 +260,7 @@ void TestFormOpcje::reopeningResetsWhatWasLeft() {
   showPage(0);
   pressKey(d.scrDlugoscKabla01, Qt::Key_Right, 24);
   QCOMPARE(d.lblDlugoscKabla01->text(), QStringLiteral("25 m"));
+  retype(d.cmbKabel01, QStringLiteral("Koncentryk"));
   clickButton(d.btnAnuluj);
   QVERIFY(!d.isVisible());
 
@@ -270,6 +272,7 @@ void TestFormOpcje::reopeningResetsWhatWasLeft() {
   QCOMPARE(d.maskInna02->text(), QStringLiteral("1"));
   QCOMPARE(d.scrDlugoscKabla01->value(), 1);
   QCOMPARE(d.lblDlugoscKabla01->text(), QStringLiteral("1 m"));
+  QCOMPARE(d.cmbKabel01->currentText(), QStringLiteral("RG-58"));
   clickButton(d.btnOK);
   COMPARE_LINK(*link_, defaultLink());
 
@@ -333,19 +336,10 @@ void TestFormOpcje::typedGain_data() {
   QTest::addColumn<bool>("converts");
   QTest::addColumn<double>("gain");
 
-  QTest::newRow("spaces round, comma") << "  12,5  " << ',' << true << 12.5;
-  QTest::newRow("spaces round, point") << " 12.5 " << '.' << true << 12.5;
-  QTest::newRow("odd separator") << "12?5" << '?' << true << 12.5;
-  QTest::newRow("negative, comma") << "-3,25" << ',' << true << -3.25;
-  QTest::newRow("negative, point") << "-3.25" << '.' << true << -3.25;
-  QTest::newRow("exponent, comma") << "1e1" << ',' << true << 10.0;
-  QTest::newRow("exponent, point") << "1e1" << '.' << true << 10.0;
-  QTest::newRow("unit") << "12 dBi" << ',' << false << 0.0;
-  QTest::newRow("tab") << "12\t" << '.' << false << 0.0;
+  // The conversion itself has its own tests; these show the dialog hands
+  // over the text and the user's separator, and reports a failure.
+  QTest::newRow("point under point") << "12.5" << '.' << true << 12.5;
   QTest::newRow("point under comma") << "12.5" << ',' << false << 0.0;
-  QTest::newRow("comma under point") << "12,5" << '.' << false << 0.0;
-  QTest::newRow("thousands") << "1 200" << ',' << false << 0.0;
-  QTest::newRow("empty") << "" << ',' << false << 0.0;
 }
 
 void TestFormOpcje::typedGain() {
