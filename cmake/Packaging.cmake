@@ -83,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not libraries, so no computation finds them: the fonts the windows are
 # laid out in (widgets/fonts.cpp) where the system lacks Verdana and
-# MS Sans Serif.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2")
+# MS Sans Serif, and Qt's own Polish texts (app/startup.cpp), without which
+# the print dialog and the message boxes speak English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)
 
