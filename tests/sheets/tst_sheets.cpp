@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 
@@ -419,6 +422,26 @@ class TestSheets : public QObject {
     const QString paragraph = lines.join(u' ');
     QVERIFY2(paragraph.size() >= 320 && paragraph.size() <= 750,
              qPrintable(QString::number(paragraph.size())));
+  }
+
+  // The field has no scroll bar: a stored line that the field breaks again,
+  // or a last line below its bottom edge, would leave words out of sight.
+  void descriptionsFitTheirFields_data() { addSheetRows(); }
+  void descriptionsFitTheirFields() {
+    QFETCH(int, sheet);
+    TSheetForm* form = allSheets()[sheet];
+    QPlainTextEdit* field = form->memOpis;
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(field->document()->documentLayout());
+    for (QTextBlock block = field->document()->begin(); block.isValid(); block = block.next()) {
+      layout->ensureBlockLayout(block);
+      QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+    QTextCursor end(field->document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(field->cursorRect(end).bottom() < field->viewport()->height());
   }
 
   void tarvoXpRepeatsBrevanDescription() {
