@@ -112,13 +112,6 @@ const std::array<TextLabel* TfrmMain::*, calc::kResultTextCount> kResultLabels{{
 
 QString fromCore(const std::string& text) { return QString::fromStdString(text); }
 
-void makeWhite(QWidget* widget) {
-  QPalette colours = widget->palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  widget->setPalette(colours);
-  widget->setAutoFillBackground(true);
-}
-
 widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
   auto* frame = new widgets::Frame(caption, parent);
   frame->setGeometry(place);
@@ -327,7 +320,7 @@ void TfrmMain::setupClientArea() {
   client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientSize);
-  makeWhite(client);
+  widgets::makeWhiteSurface(client);
   setCentralWidget(client);
 
   // A white frame without caption over the whole client area; it holds

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <numeric>
 
+#include "widgets/controls.h"
 #include "widgets/fonts.h"
 
 namespace zakresomat::sheets {
@@ -283,6 +284,9 @@ QLabel* TSheetForm::addPicture(QWidget* parent, const PictureLayout& layout) {
 QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
                                          const QStringList& lines) {
   auto* field = new QPlainTextEdit(parent);
+  // Black on white whatever the desktop's theme. A group box with a style
+  // sheet hands no palette down to its children, so the field takes its own.
+  widgets::makeWhiteSurface(field);
   field->setGeometry(rect);
   field->setFrameShape(QFrame::NoFrame);
   field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -13,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -144,6 +148,20 @@ void caseC(TfrmOpcje& dialog) {
   setLength(dialog.scrDlugoscKabla02, 16);
 }
 
+// Case I: typed gains of 126.5 and 127 on 2 m of H-1000; every distance is
+// a long number, wider than the room to the next mark.
+void caseI(TfrmOpcje& dialog) {
+  dialog.cmbKabel01->setPosition(2);
+  setLength(dialog.scrDlugoscKabla01, 2);
+  clickRadio(dialog.optInna01);
+  typeGain(dialog.maskInna01, "126,5");
+  clickTab(dialog.PageControl, 1);
+  dialog.cmbKabel02->setPosition(2);
+  setLength(dialog.scrDlugoscKabla02, 2);
+  clickRadio(dialog.optInna02);
+  typeGain(dialog.maskInna02, "127");
+}
+
 void antenna2(QRadioButton* TfrmOpcje::*button) {
   settings([button](TfrmOpcje& dialog) {
     clickTab(dialog.PageControl, 1);
@@ -217,6 +235,48 @@ bool samePicture(const QPixmap& a, const QPixmap& b) {
   return !a.isNull() && a.toImage() == b.toImage();
 }
 
+// Light text on dark grey, as a dark desktop theme hands its colours to Qt.
+QPalette darkTheme() {
+  QPalette colours;
+  const QColor grey(0x35, 0x35, 0x35), darker(0x24, 0x24, 0x24), light(0xdc, 0xdc, 0xdc);
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, grey},
+                                     {QPalette::Base, darker},
+                                     {QPalette::Button, grey},
+                                     {QPalette::WindowText, light},
+                                     {QPalette::Text, light},
+                                     {QPalette::ButtonText, light}}) {
+    colours.setColor(role, colour);
+  }
+  return colours;
+}
+
+// `where` within `shot` reads as dark text on white: its lightest pixel is
+// white and its darkest darker than mid-grey.
+void checkDarkOnWhite(const QImage& shot, const QRect& where, const QString& what) {
+  int darkest = 255;
+  int lightest = 0;
+  const QRect area = where & shot.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+      lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+    }
+  }
+  QVERIFY2(!area.isEmpty() && lightest == 255 && darkest < 128,
+           qPrintable(QString("%1: grey %2 to %3").arg(what).arg(darkest).arg(lightest)));
+}
+
+// Each visible label under `surface` that shows a text, in `surface`'s coordinates.
+QList<std::pair<QRect, QString>> textsOn(QWidget* surface) {
+  QList<std::pair<QRect, QString>> texts;
+  for (QLabel* label : surface->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(surface) && !label->text().isEmpty()) {
+      texts.append({QRect(label->mapTo(surface, QPoint()), label->size()), label->text()});
+    }
+  }
+  return texts;
+}
+
 // Moves the pointer, as the user's mouse does, over `place` of `widget`.
 void pointerTo(QWidget* widget, QPoint place) { QCursor::setPos(widget->mapToGlobal(place)); }
 
@@ -245,6 +305,8 @@ class MainFormTest : public QObject {
   void computationErrorKeepsWhatWasWritten();
   void aboutBringsBackTheLogoAndCalculateTheResults();
   void resultViewCoversTheCommands();
+  void darkThemeKeepsTextBlackOnWhite();
+  void laterDistanceCoversTheEarlier();
   void antennaPictureOfKind1And9_data();
   void antennaPictureOfKind1And9();
   void pictureStoreHoldsEverySlot();
@@ -258,6 +320,8 @@ class MainFormTest : public QObject {
   void menuOpensEachSheetAtItsFirstPage();
 
  private:
+  void openWindows();
+
   QStringList errors_;
   int printDialogs_ = 0;
   std::function<bool(QPrinter&)> printAnswer_;
@@ -271,6 +335,10 @@ void MainFormTest::initTestCase() {
 
 void MainFormTest::init() {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  openWindows();
+}
+
+void MainFormTest::openWindows() {
   errors_.clear();
   printDialogs_ = 0;
   printAnswer_ = [](QPrinter&) { return false; };
@@ -306,9 +374,9 @@ void MainFormTest::startsInTheLogoViewWithOnlyTheMainWindowShown() {
   QVERIFY(!frmMain->mnuDrukuj->isEnabled());
   QCOMPARE(frmMain->lblOpcje->text(), "Ustawienia");
   QCOMPARE(frmMain->lblOblicz->text(), "Oblicz");
-  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-  QCOMPARE(frmMain->lblOpcje->fontColour(), windowText);
-  QCOMPARE(frmMain->lblOblicz->fontColour(), windowText);
+  // The window text of the white client area: black, whatever the theme.
+  QCOMPARE(frmMain->lblOpcje->fontColour(), QColor(Qt::black));
+  QCOMPARE(frmMain->lblOblicz->fontColour(), QColor(Qt::black));
   QCOMPARE(frmMain->link, zakresomat::calc::Link{});
 
   // Every other window exists, hidden, owned by the main window.
@@ -544,6 +612,107 @@ void MainFormTest::resultViewCoversTheCommands() {
   clickOnScreen(frmMain->imgOpcje);
   clickOnScreen(frmMain->lblOpcje);
   QVERIFY(!opened.shown);
+}
+
+void MainFormTest::darkThemeKeepsTextBlackOnWhite() {
+  // The theme is there before the windows, as at a real start.
+  app::destroyWindows();
+  const QPalette saved = QApplication::palette();
+  const auto restore = qScopeGuard([saved] { QApplication::setPalette(saved); });
+  QApplication::setPalette(darkTheme());
+  openWindows();
+
+  QImage shot = frmMain->client->grab().toImage();
+  for (const auto& [where, text] : textsOn(frmMain->client)) {
+    checkDarkOnWhite(shot, where, text);
+  }
+  settings(caseC);
+  ctrl(Qt::Key_L);
+  shot = frmMain->client->grab().toImage();
+  int results = 0;
+  for (widgets::Frame* panel : {frmMain->GroupBox2, frmMain->GroupBox3, frmMain->GroupBox4}) {
+    for (const auto& [where, text] : textsOn(panel)) {
+      checkDarkOnWhite(shot, where.translated(panel->mapTo(frmMain->client, QPoint())), text);
+      ++results;
+    }
+  }
+  QCOMPARE(results, 10 + 10 + 9);
+  for (widgets::Frame* panel : {frmMain->GroupBox2, frmMain->GroupBox3}) {
+    const QRect caption(panel->mapTo(frmMain->client, QPoint(8, 0)),
+                        panel->fontMetrics().size(0, panel->caption()));
+    checkDarkOnWhite(shot, caption, panel->caption());
+  }
+
+  WhenShown about(frmAbout, [] {
+    const QImage window = frmAbout->grab().toImage();
+    for (const auto& [where, text] : textsOn(frmAbout)) {
+      // The version and the address lie over the header band, in white and blue.
+      if (where.top() > frmAbout->Image1->height()) {
+        checkDarkOnWhite(window, where, text);
+      }
+    }
+    QTest::keyClick(frmAbout, Qt::Key_Escape);
+  });
+  QTest::keyClick(frmMain, Qt::Key_A, Qt::AltModifier);
+  QVERIFY(about.shown && !about.leftOpen);
+  backToMain();
+
+  // A sheet's four white pages: the description, the steps with their
+  // heading, the parameter grid and the diagram captions.
+  TSheetForm* sheet = sheets::frmZelv;
+  WhenShown pages(sheet, [sheet] {
+    for (int page = 0; page < 4; ++page) {
+      clickTab(sheet->PageControl1, page);
+      QWidget* box = sheet->PageControl1->currentWidget()->findChild<QGroupBox*>();
+      const QImage shown = box->grab().toImage();
+      QList<std::pair<QRect, QString>> texts = textsOn(box);
+      for (QWidget* field : box->findChildren<QWidget*>()) {
+        if (qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTableWidget*>(field)) {
+          texts.append({QRect(field->mapTo(box, QPoint()), QSize(field->width(), 30)),
+                        field->objectName()});
+        }
+      }
+      QVERIFY(!texts.isEmpty());
+      for (const auto& [where, text] : texts) {
+        checkDarkOnWhite(shown, where, text);
+      }
+    }
+    QTest::mouseClick(sheet->btnClose, Qt::LeftButton);
+  });
+  frmMain->mnuZelvo->trigger();
+  QVERIFY(pages.shown && !pages.leftOpen);
+  backToMain();
+}
+
+void MainFormTest::laterDistanceCoversTheEarlier() {
+  settings(caseI);
+  ctrl(Qt::Key_L);
+  QCOMPARE(frmMain->lbl11mb->text(), "1,83348905866347E15 m");
+  const QList<widgets::TextLabel*> distances{frmMain->lbl11mb, frmMain->lbl5mb, frmMain->lbl2mb,
+                                             frmMain->lbl1mb, frmMain->lblOutOfRange};
+  QVERIFY(distances[0]->geometry().intersects(distances[1]->geometry()));
+
+  // Every pixel of the panel under a distance shows the topmost label there
+  // exactly as that label looks alone: no letter of an earlier text shows
+  // through a later one.
+  QList<QImage> alone;
+  for (widgets::TextLabel* label : distances) {
+    alone << label->grab().toImage();
+  }
+  const QImage panel = frmMain->GroupBox4->grab().toImage();
+  int wrong = 0;
+  for (int y = 0; y < panel.height(); ++y) {
+    for (int x = 0; x < panel.width(); ++x) {
+      for (qsizetype i = distances.size() - 1; i >= 0; --i) {
+        const QPoint at = QPoint(x, y) - distances[i]->pos();
+        if (distances[i]->rect().contains(at)) {
+          wrong += panel.pixel(x, y) != alone[i].pixel(at);
+          break;
+        }
+      }
+    }
+  }
+  QCOMPARE(wrong, 0);
 }
 
 void MainFormTest::antennaPictureOfKind1And9_data() {
