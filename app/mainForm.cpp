@@ -411,6 +411,11 @@ void TfrmMain::setupMenu() {
   for (const auto& [object, name] : named) {
     object->setObjectName(QString::fromLatin1(name));
   }
+  // A drop-down menu is a window of its own and would take Qt's default
+  // font; it shows the menu bar's.
+  for (QMenu* menu : {mnuPlik, mnuKalkulator, mnuSprzet, mnuAntenyKierunkowe, mnuAntenyDook}) {
+    menu->setFont(bar->font());
+  }
 }
 
 void TfrmMain::connectCommands() {

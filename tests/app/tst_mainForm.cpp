@@ -299,6 +299,7 @@ class MainFormTest : public QObject {
 
   void startsInTheLogoViewWithOnlyTheMainWindowShown();
   void layoutAndMenu();
+  void dropDownMenusInTheMenuBarsFont();
   void calculateDoesNothingBeforeAcceptedSettings_data();
   void calculateDoesNothingBeforeAcceptedSettings();
   void caseCFromSettingsToEveryLabel();
@@ -449,6 +450,28 @@ void MainFormTest::layoutAndMenu() {
   QVERIFY(frmMain->N1->isSeparator());
   QCOMPARE(frmMain->mnuAntenyKierunkowe->actions().size(), 5);
   QCOMPARE(frmMain->mnuAntenyDook->title(), "Anteny dookólne");
+}
+
+void MainFormTest::dropDownMenusInTheMenuBarsFont() {
+  QMenuBar* bar = frmMain->menuBar();
+  QCOMPARE(bar->font().pixelSize(), 11);
+  const auto closeMenus = qScopeGuard([] {
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+    }
+  });
+  // A click on "Anteny", then Down and Right into "Anteny kierunkowe".
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(frmMain->mnuSprzet->menuAction()).center());
+  QWidget* menu = QApplication::activePopupWidget();
+  QVERIFY(menu);
+  QCOMPARE(menu->font(), bar->font());
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Right);
+  QTRY_VERIFY(QApplication::activePopupWidget() != menu);
+  QWidget* submenu = QApplication::activePopupWidget();
+  QCOMPARE(submenu, frmMain->mnuAntenyKierunkowe);
+  QCOMPARE(submenu->font(), bar->font());
 }
 
 void MainFormTest::calculateDoesNothingBeforeAcceptedSettings_data() {
