@@ -159,7 +159,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setupRatePanel();
   connectCommands();
 
+  // The final size before the window exists: Qt then hands the position to
+  // the window manager as the frame's, as for every other window. A window
+  // resized after its creation would be placed by its client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
   move(kScreenPlace);
   FormCreate();
 }

@@ -300,6 +300,7 @@ class MainFormTest : public QObject {
   void startsInTheLogoViewWithOnlyTheMainWindowShown();
   void layoutAndMenu();
   void dropDownMenusInTheMenuBarsFont();
+  void placedByItsFrame();
   void calculateDoesNothingBeforeAcceptedSettings_data();
   void calculateDoesNothingBeforeAcceptedSettings();
   void caseCFromSettingsToEveryLabel();
@@ -472,6 +473,22 @@ void MainFormTest::dropDownMenusInTheMenuBarsFont() {
   QWidget* submenu = QApplication::activePopupWidget();
   QCOMPARE(submenu, frmMain->mnuAntenyKierunkowe);
   QCOMPARE(submenu->font(), bar->font());
+}
+
+void MainFormTest::placedByItsFrame() {
+  // Qt places a window's frame at the position given before the window is
+  // created; once a created window changes its size, as a layout would at
+  // the first showing, Qt hands the window manager the client area's
+  // position instead, and the frame lands a title bar higher. So the
+  // window has its final size before it is first shown.
+  TfrmMain window;
+  QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
+  const QSize constructed = window.size();
+  QCOMPARE(constructed.width(), 552);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.size(), constructed);
+  QCOMPARE(window.frameGeometry().topLeft(), QPoint(174, 64));
 }
 
 void MainFormTest::calculateDoesNothingBeforeAcceptedSettings_data() {
