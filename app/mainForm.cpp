@@ -224,7 +224,7 @@ void TfrmMain::Print() {
   if (!app::askForPrinter(*printer_, this)) {
     return;
   }
-  app::printImage(*printer_, app::renderClientArea(client));
+  app::printClientArea(*printer_, client);
 }
 
 char TfrmMain::decimalSeparator() const {

@@ -10,10 +10,13 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -277,6 +280,41 @@ QList<std::pair<QRect, QString>> textsOn(QWidget* surface) {
   return texts;
 }
 
+// The box around every pixel that is not white.
+QRect inkBounds(const QImage& image) {
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x) {
+      if (line[x] != 255) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Runs one of poppler's tools (Debian: poppler-utils) and returns what it
+// wrote to its standard output.
+QByteArray runTool(const QString& tool, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) {
+    qWarning("%s is missing: install poppler-utils (tools/deps.sh)", qPrintable(tool));
+    return {};
+  }
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+  }
+  return process.readAllStandardOutput();
+}
+
 // Moves the pointer, as the user's mouse does, over `place` of `widget`.
 void pointerTo(QWidget* widget, QPoint place) { QCursor::setPos(widget->mapToGlobal(place)); }
 
@@ -317,7 +355,8 @@ class MainFormTest : public QObject {
   void exitFromEitherView_data();
   void exitFromEitherView();
   void printCancelledOrConfirmed();
-  void printsTheClientAreaAtScreenSize();
+  void printsTheClientAreaAtTheCorner();
+  void printDialogOffersNoPageChoice();
   void menuOpensEachSheetAtItsFirstPage_data();
   void menuOpensEachSheetAtItsFirstPage();
 
@@ -883,33 +922,91 @@ void MainFormTest::printCancelledOrConfirmed() {
   QVERIFY(errors_.isEmpty());
 }
 
-void MainFormTest::printsTheClientAreaAtScreenSize() {
+void MainFormTest::printsTheClientAreaAtTheCorner() {
   settings(caseC);
   ctrl(Qt::Key_L);
-
-  const QImage image = app::renderClientArea(frmMain->client);
-  QCOMPARE(image.size(), QSize(552, 451));
-  QCOMPARE(image.pixelColor(8, 300), QColor(Qt::white));  // beside the lower panel
-  // Drawn afresh from the controls: the panels' text is in it.
-  QCOMPARE(image, frmMain->client->grab().toImage().convertToFormat(image.format()));
-
   QTemporaryDir dir;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(600);
-  printer.setOutputFileName(dir.filePath("page.pdf"));
-  QCOMPARE(app::printImage(printer, image), QRect(0, 0, 3450, 2819));
+  const QString pdf = dir.filePath("page.pdf");
+  printAnswer_ = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  ctrl(Qt::Key_P);
+  QVERIFY(errors_.isEmpty());
 
-  QFile file(printer.outputFileName());
+  // Drawn, not pasted as one picture: the texts are text, and the pictures
+  // keep their pixels rather than JPEG's.
+  const QString text = QString::fromUtf8(runTool("pdftotext", {pdf, "-"}));
+  QVERIFY2(text.contains("Optymalny zasięg zestawu"), qPrintable(text));
+  QVERIFY(text.contains("144 m"));
+  QFile file(pdf);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray content = file.readAll();
-  QVERIFY(content.contains("/Width 552"));
-  QVERIFY(content.contains("/Height 451"));
+  QVERIFY(!file.readAll().contains("/DCTDecode"));
 
-  // The same rule at other resolutions: each side rounded on its own.
+  // At 96 dpi the page shows what the screen shows, and nothing beside it.
+  runTool("pdftoppm", {"-r", "96", "-singlefile", "-png", pdf, dir.filePath("96")});
+  const QImage page = QImage(dir.filePath("96.png")).convertToFormat(QImage::Format_RGB32);
+  const QImage screen = frmMain->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(QRect(QPoint(), screen.size()).contains(inkBounds(page)));
+  // Poppler's letters differ from Qt's by about 4 levels on average; the
+  // same page one pixel off differs by 10, a blank one by 15.
+  QVERIFY(meanDifference(page.copy(screen.rect()), screen) < 7.0);
+
+  // At 600 dpi the client area covers 3450 x 2819 dots from the page's
+  // corner: the frame line runs along its left edge and its bottom.
+  runTool("pdftoppm", {"-r", "600", "-gray", "-singlefile", "-x", "0", "-y", "0", "-W", "3600",
+                       "-H", "3000", pdf, dir.filePath("600")});
+  const QRect ink = inkBounds(QImage(dir.filePath("600.pgm")));
+  QVERIFY2(QRect(0, 0, 3450, 2819).contains(ink), qPrintable(QDebug::toString(ink)));
+  QVERIFY2(ink.left() < 7 && ink.right() > 3430 && ink.bottom() > 2805,
+           qPrintable(QDebug::toString(ink)));
+
+  // Each side is rounded on its own at other resolutions.
+  QCOMPARE(app::printedRect({552, 451}, 600, 600), QRect(0, 0, 3450, 2819));
   QCOMPARE(app::printedRect({552, 451}, 300, 300), QRect(0, 0, 1725, 1409));
   QCOMPARE(app::printedRect({552, 451}, 96, 96), QRect(0, 0, 552, 451));
   QCOMPARE(app::printedRect({552, 451}, 360, 180), QRect(0, 0, 2070, 846));
+}
+
+void MainFormTest::printDialogOffersNoPageChoice() {
+  QPrinter printer(QPrinter::HighResolution);
+  const std::unique_ptr<QPrintDialog> dialog = app::createPrintDialog(printer, frmMain);
+  for (const auto option : {QAbstractPrintDialog::PrintPageRange,
+                            QAbstractPrintDialog::PrintSelection,
+                            QAbstractPrintDialog::PrintCurrentPage}) {
+    QVERIFY(!dialog->testOption(option));
+  }
+  dialog->show();
+  const auto hide = qScopeGuard([&dialog] { dialog->hide(); });
+  // "Options >>" unfolds the settings where Qt's dialog keeps its range.
+  QPushButton* more = nullptr;
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text().contains("Options")) {
+      more = button;
+    }
+  }
+  QVERIFY(more);
+  QTest::mouseClick(more, Qt::LeftButton);
+
+  QStringList shown;
+  for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      text = button->text();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      text = label->text();
+    }
+    if (widget->isVisible()) {
+      shown << text.remove('&');
+    }
+  }
+  QVERIFY(shown.contains("Copies:"));  // the unfolded settings are on screen
+  for (const char* choice : {"Print all", "Pages from", "Pages", "Page Set:", "Selection",
+                             "Current Page"}) {
+    QVERIFY2(!shown.contains(choice), choice);
+  }
 }
 
 void MainFormTest::menuOpensEachSheetAtItsFirstPage_data() {
