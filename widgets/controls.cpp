@@ -128,7 +128,8 @@ void makeWhiteSurface(QWidget* surface) {
   QPalette colours = surface->palette();
   colours.setColor(QPalette::Window, Qt::white);
   colours.setColor(QPalette::Base, Qt::white);
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     colours.setColor(role, Qt::black);
   surface->setPalette(colours);
   surface->setAutoFillBackground(true);

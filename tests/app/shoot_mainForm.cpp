@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
   frmMain->mnuSprzet->popup(frmMain->menuBar()->mapToGlobal(
       frmMain->menuBar()->actionGeometry(frmMain->mnuSprzet->menuAction()).bottomLeft()));
   settle();
-  const QRect first = frmMain->mnuSprzet->actionGeometry(frmMain->mnuAntenyKierunkowe->menuAction());
+  const QRect first =
+      frmMain->mnuSprzet->actionGeometry(frmMain->mnuAntenyKierunkowe->menuAction());
   frmMain->mnuAntenyKierunkowe->popup(frmMain->mnuSprzet->mapToGlobal(first.topRight()));
   settle();
   save(withMenus({frmMain->mnuSprzet, frmMain->mnuAntenyKierunkowe}), "main-menus");

@@ -1,15 +1,17 @@
 // The main window as the user meets it: start-up, the settings road,
 // Calculate by every route, the two views with the Print flag, the antenna
-// pictures, the hover colours, printing and the antenna sheets.
+// pictures, the hover colours, black text under a dark theme, overlapping
+// labels, the menus' font, the window's place, printing with its dialog
+// and the antenna sheets.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -747,8 +749,8 @@ void MainFormTest::darkThemeKeepsTextBlackOnWhite() {
       QList<std::pair<QRect, QString>> texts = textsOn(box);
       for (QWidget* field : box->findChildren<QWidget*>()) {
         if (qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTableWidget*>(field)) {
-          texts.append({QRect(field->mapTo(box, QPoint()), QSize(field->width(), 30)),
-                        field->objectName()});
+          texts.append(
+              {QRect(field->mapTo(box, QPoint()), QSize(field->width(), 30)), field->objectName()});
         }
       }
       QVERIFY(!texts.isEmpty());
@@ -973,9 +975,9 @@ void MainFormTest::printsTheClientAreaAtTheCorner() {
 void MainFormTest::printDialogOffersNoPageChoice() {
   QPrinter printer(QPrinter::HighResolution);
   const std::unique_ptr<QPrintDialog> dialog = app::createPrintDialog(printer, frmMain);
-  for (const auto option : {QAbstractPrintDialog::PrintPageRange,
-                            QAbstractPrintDialog::PrintSelection,
-                            QAbstractPrintDialog::PrintCurrentPage}) {
+  for (const auto option :
+       {QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintSelection,
+        QAbstractPrintDialog::PrintCurrentPage}) {
     QVERIFY(!dialog->testOption(option));
   }
   dialog->show();
@@ -1003,8 +1005,8 @@ void MainFormTest::printDialogOffersNoPageChoice() {
     }
   }
   QVERIFY(shown.contains("Copies:"));  // the unfolded settings are on screen
-  for (const char* choice : {"Print all", "Pages from", "Pages", "Page Set:", "Selection",
-                             "Current Page"}) {
+  for (const char* choice :
+       {"Print all", "Pages from", "Pages", "Page Set:", "Selection", "Current Page"}) {
     QVERIFY2(!shown.contains(choice), choice);
   }
 }
