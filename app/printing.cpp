@@ -101,16 +101,16 @@ QRect printClientArea(QPrinter& printer, QWidget* client) {
   // Qt's PDF engine would store the pictures as JPEG, smudged around
   // every edge; they keep their own pixels.
   painter.setRenderHint(QPainter::LosslessImageRendering);
-  // The picture plays back at the printer's resolution by itself, 96 of its
-  // pixels to the inch; the small remaining factor makes each side exactly
-  // the whole number of dots of printedRect (2818.75 -> 2819).
-  const auto rest = [](int dots, int pixels, int dpi) {
-    return dots / (double(pixels) * dpi / kLayoutDpi);
+  painter.fillRect(target, Qt::white);
+  // The picture scales itself from its own resolution (the screen's) to the
+  // printer's as it plays back; the rest makes each side exactly the whole
+  // number of dots of printedRect (2818.75 -> 2819 at 600 dpi).
+  const auto rest = [](int dots, int pixels, int printerDpi, int pictureDpi) {
+    return dots / (double(pixels) * printerDpi / pictureDpi);
   };
-  painter.scale(rest(target.width(), client->width(), printer.logicalDpiX()),
-                rest(target.height(), client->height(), printer.logicalDpiY()));
-  painter.fillRect(printedRect(client->size(), printer.logicalDpiX(), printer.logicalDpiY()),
-                   Qt::white);
+  painter.scale(
+      rest(target.width(), client->width(), printer.logicalDpiX(), drawing.logicalDpiX()),
+      rest(target.height(), client->height(), printer.logicalDpiY(), drawing.logicalDpiY()));
   painter.drawPicture(0, 0, drawing);
   painter.end();
   return target;
