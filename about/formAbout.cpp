@@ -52,10 +52,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(widgets::msSansSerif(11));
   setFixedSize(kClientSize);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  widgets::makeWhiteSurface(this);
   // No control takes the focus: every key goes to the window itself.
   setFocusPolicy(Qt::StrongFocus);
 
@@ -110,8 +107,10 @@ void TfrmAbout::setupControls() {
   Image1 = picture(QRect(0, 0, 345, 33), QStringLiteral(":/assets/about/header.bmp"), this);
   lblVersion = label(QStringLiteral("version"), {264, 8}, widgets::msSansSerif(12, true), this);
   lblVersion->setFontColour(Qt::white);
+  lblVersion->setTransparent(true);
   lblUrl = label(QStringLiteral("URL"), {8, 8}, widgets::msSansSerif(11), this);
   lblUrl->setFontColour(kAddressColour);
+  lblUrl->setTransparent(true);
   lblUrl->setCursor(Qt::PointingHandCursor);
   Image2 = picture(QRect(16, 56, 65, 65), QStringLiteral(":/assets/about/chart.bmp"), this);
   lblTytul01 = label(QStringLiteral("Tytul01"), {112, 64}, widgets::msSansSerif(21, true), this);

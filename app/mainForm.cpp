@@ -132,13 +132,6 @@ const std::array<SpokenCaptionRow, 8> kSetCaptions{{
 
 QString fromCore(const std::string& text) { return QString::fromStdString(text); }
 
-void makeWhite(QWidget* widget) {
-  QPalette colours = widget->palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  widget->setPalette(colours);
-  widget->setAutoFillBackground(true);
-}
-
 widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
   auto* frame = new widgets::Frame(caption, parent);
   frame->setGeometry(place);
@@ -187,7 +180,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   connectCommands();
   setupAccessibility();
 
+  // The final size before the window exists: Qt then hands the position to
+  // the window manager as the frame's, as for every other window. A window
+  // resized after its creation would be placed by its client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
   move(kScreenPlace);
   FormCreate();
 }
@@ -253,7 +250,7 @@ void TfrmMain::Print() {
   if (!app::askForPrinter(*printer_, this)) {
     return;
   }
-  app::printImage(*printer_, app::renderClientArea(client));
+  app::printClientArea(*printer_, client);
 }
 
 char TfrmMain::decimalSeparator() const {
@@ -353,7 +350,7 @@ void TfrmMain::setupClientArea() {
   client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientSize);
-  makeWhite(client);
+  widgets::makeWhiteSurface(client);
   setCentralWidget(client);
 
   // A white frame without caption over the whole client area; it holds
@@ -443,6 +440,11 @@ void TfrmMain::setupMenu() {
   }};
   for (const auto& [object, name] : named) {
     object->setObjectName(QString::fromLatin1(name));
+  }
+  // A drop-down menu is a window of its own and would take Qt's default
+  // font; it shows the menu bar's.
+  for (QMenu* menu : {mnuPlik, mnuKalkulator, mnuSprzet, mnuAntenyKierunkowe, mnuAntenyDook}) {
+    menu->setFont(bar->font());
   }
 }
 

@@ -15,7 +15,7 @@
 //  3. calc::CalculateTexts then stores both losses and the ranges in `link`
 //     and hands over the nine result texts one by one; each goes into its
 //     label at once, so an error midway leaves the earlier texts written.
-//  4. Print draws the client area afresh and prints it at its size on
+//  4. Print draws the client area afresh onto the printer at its size on
 //     screen. Every command entry runs through widgets::runCommand, which
 //     reports an error in the application's box.
 

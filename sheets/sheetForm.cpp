@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <numeric>
 
+#include "widgets/controls.h"
 #include "widgets/fonts.h"
 
 namespace zakresomat::sheets {
@@ -47,18 +48,19 @@ const QString kWhiteGroupBox = QStringLiteral(
     "QGroupBox { background-color: white; border: 2px groove palette(mid);"
     " margin: 0px; padding: 0px; }");
 
-// Hands every cell of the grid to the sheet's own drawing.
+// Draws every cell of the grid with the sheet's own drawing, from the text
+// the cell holds; the state of the cell (selected, current) changes nothing.
 class SheetCellDelegate : public QStyledItemDelegate {
  public:
   explicit SheetCellDelegate(TSheetForm* form) : QStyledItemDelegate(form), form_(form) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    form_->StringGrid1DrawCell(painter, index.column(), index.row(), option.rect);
+    form_->StringGrid1DrawCell(painter, index.data(Qt::DisplayRole).toString(), option.rect);
   }
 
  private:
-  TSheetForm* form_;
+  const TSheetForm* form_;
 };
 
 QRect scaled(const QRect& r, double f) {
@@ -125,15 +127,14 @@ void TSheetForm::FormCreate() {
       StringGrid1->setItem(row, col, new QTableWidgetItem(cells_[row][col]));
 }
 
-void TSheetForm::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect) {
-  const QTableWidgetItem* cell = StringGrid1->item(ARow, ACol);
-  if (!cell) return;
+void TSheetForm::StringGrid1DrawCell(QPainter* painter, const QString& text,
+                                     const QRect& Rect) const {
   painter->save();
-  painter->setClipRect(Rect, Qt::IntersectClip);
   painter->setFont(StringGrid1->font());
   painter->setPen(StringGrid1->palette().color(QPalette::WindowText));
-  // No mnemonic flag, so "&" stays a character and underlines nothing.
-  painter->drawText(Rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, cell->text());
+  // Cut at the rectangle (no Qt::TextDontClip); no mnemonic flag, so "&"
+  // stays a character and underlines nothing.
+  painter->drawText(Rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
   painter->restore();
 }
 
@@ -298,6 +299,9 @@ QLabel* TSheetForm::addPicture(QWidget* parent, const PictureLayout& layout) {
 QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
                                          const QStringList& lines) {
   auto* field = new QPlainTextEdit(parent);
+  // Black on white whatever the desktop's theme. A group box with a style
+  // sheet hands no palette down to its children, so the field takes its own.
+  widgets::makeWhiteSurface(field);
   field->setGeometry(rect);
   field->setFrameShape(QFrame::NoFrame);
   field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -37,10 +37,11 @@ class TSheetForm : public QDialog {
   // Handlers.
   // Writes the parameter table into StringGrid1, row 0 first, name before value.
   void FormCreate();
-  // Draws one cell: its text from the cell's top-left corner with no margin,
-  // broken at word boundaries and cut at the cell's edges, "&" as itself.
-  // No background, highlight or focus frame: a selected cell looks like any other.
-  void StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect);
+  // Draws one cell's text, as the grid's delegate hands it over, from the
+  // cell's top-left corner with no margin, broken at word boundaries and cut
+  // at the cell's edges, "&" as itself. No background, highlight or focus
+  // frame: a selected cell looks like any other.
+  void StringGrid1DrawCell(QPainter* painter, const QString& text, const QRect& Rect) const;
   void btnCloseClick();
 
   // Controls.

@@ -27,6 +27,7 @@ bool releasedInside(const QWidget* widget, const QMouseEvent* event) {
 
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent) {
   plainLayout(this);
+  setTransparent(false);
   setCaption(text);
 }
 
@@ -50,6 +51,8 @@ void TextLabel::setFontColour(const QColor& colour) {
 }
 
 QColor TextLabel::fontColour() const { return palette().color(QPalette::WindowText); }
+
+void TextLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
 void TextLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
@@ -104,10 +107,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 Frame::Frame(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  makeWhiteSurface(this);
 }
 
 void Frame::paintEvent(QPaintEvent*) {
@@ -130,6 +130,17 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
   }
+}
+
+void makeWhiteSurface(QWidget* surface) {
+  QPalette colours = surface->palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::Base, Qt::white);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    colours.setColor(role, Qt::black);
+  surface->setPalette(colours);
+  surface->setAutoFillBackground(true);
 }
 
 QPixmap resourcePicture(const QString& path) {

@@ -7,9 +7,11 @@
 namespace zakresomat::widgets {
 
 // A static text as the windows lay them out: it sits at its place with the
-// size of its text (the size follows every new text or font), draws on its
-// parent's background, and reports the mouse entering, leaving and clicking.
-// Nothing listens to those signals unless the window says so.
+// size of its text (the size follows every new text or font), fills its
+// rectangle with its parent's background colour, so that a later label
+// covers an earlier one it overlaps, and reports the mouse entering,
+// leaving and clicking. Nothing listens to those signals unless the window
+// says so.
 class TextLabel : public QLabel {
   Q_OBJECT
 
@@ -20,6 +22,8 @@ class TextLabel : public QLabel {
   void setCaption(const QString& text);
   void setFontColour(const QColor& colour);
   QColor fontColour() const;
+  // A transparent label draws only its letters, over whatever lies below.
+  void setTransparent(bool transparent);
 
   // A value shown beside its caption speaks with it: after
   // setSpokenCaption("Odległość przy 11 Mb"), the text "120 m" reads as
@@ -92,6 +96,11 @@ class Frame : public QWidget {
  private:
   QString caption_;
 };
+
+// A surface the windows draw white: white behind, black text (window
+// text, text and button text) on it, whatever the desktop's theme, as a
+// white form shows the system's black window text. Children inherit both.
+void makeWhiteSurface(QWidget* surface);
 
 // Loads a picture from the program's resources; a missing file gives an
 // empty picture rather than an error, like an empty picture control.

@@ -1,18 +1,27 @@
 // The main window as the user meets it: start-up, the settings road,
 // Calculate by every route, the two views with the Print flag, the antenna
-// pictures, the hover colours, printing and the antenna sheets.
+// pictures, the hover colours, black text under a dark theme, overlapping
+// labels, the menus' font, the window's place, printing with its dialog
+// and the antenna sheets.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -105,6 +114,20 @@ void caseC(TfrmOpcje& dialog) {
   setLength(dialog.scrDlugoscKabla02, 16);
 }
 
+// Case I: typed gains of 126.5 and 127 on 2 m of H-1000; every distance is
+// a long number, wider than the room to the next mark.
+void caseI(TfrmOpcje& dialog) {
+  dialog.cmbKabel01->setPosition(2);
+  setLength(dialog.scrDlugoscKabla01, 2);
+  clickRadio(dialog.optInna01);
+  typeGain(dialog.maskInna01, "126,5");
+  clickTab(dialog.PageControl, 1);
+  dialog.cmbKabel02->setPosition(2);
+  setLength(dialog.scrDlugoscKabla02, 2);
+  clickRadio(dialog.optInna02);
+  typeGain(dialog.maskInna02, "127");
+}
+
 void antenna2(QRadioButton* TfrmOpcje::*button) {
   settings([button](TfrmOpcje& dialog) {
     clickTab(dialog.PageControl, 1);
@@ -178,6 +201,83 @@ bool samePicture(const QPixmap& a, const QPixmap& b) {
   return !a.isNull() && a.toImage() == b.toImage();
 }
 
+// Light text on dark grey, as a dark desktop theme hands its colours to Qt.
+QPalette darkTheme() {
+  QPalette colours;
+  const QColor grey(0x35, 0x35, 0x35), darker(0x24, 0x24, 0x24), light(0xdc, 0xdc, 0xdc);
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, grey},
+                                     {QPalette::Base, darker},
+                                     {QPalette::Button, grey},
+                                     {QPalette::WindowText, light},
+                                     {QPalette::Text, light},
+                                     {QPalette::ButtonText, light}}) {
+    colours.setColor(role, colour);
+  }
+  return colours;
+}
+
+// `where` within `shot` reads as dark text on white: its lightest pixel is
+// white and its darkest darker than mid-grey.
+void checkDarkOnWhite(const QImage& shot, const QRect& where, const QString& what) {
+  int darkest = 255;
+  int lightest = 0;
+  const QRect area = where & shot.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+      lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+    }
+  }
+  QVERIFY2(!area.isEmpty() && lightest == 255 && darkest < 128,
+           qPrintable(QString("%1: grey %2 to %3").arg(what).arg(darkest).arg(lightest)));
+}
+
+// Each visible label under `surface` that shows a text, in `surface`'s coordinates.
+QList<std::pair<QRect, QString>> textsOn(QWidget* surface) {
+  QList<std::pair<QRect, QString>> texts;
+  for (QLabel* label : surface->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(surface) && !label->text().isEmpty()) {
+      texts.append({QRect(label->mapTo(surface, QPoint()), label->size()), label->text()});
+    }
+  }
+  return texts;
+}
+
+// The box around every pixel that is not white.
+QRect inkBounds(const QImage& image) {
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x) {
+      if (line[x] != 255) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Runs one of poppler's tools (Debian: poppler-utils) and returns what it
+// wrote to its standard output.
+QByteArray runTool(const QString& tool, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) {
+    qWarning("%s is missing: install poppler-utils (tools/deps.sh)", qPrintable(tool));
+    return {};
+  }
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+  }
+  return process.readAllStandardOutput();
+}
+
 // Moves the pointer, as the user's mouse does, over `place` of `widget`.
 void pointerTo(QWidget* widget, QPoint place) { QCursor::setPos(widget->mapToGlobal(place)); }
 
@@ -200,12 +300,16 @@ class MainFormTest : public QObject {
 
   void startsInTheLogoViewWithOnlyTheMainWindowShown();
   void layoutAndMenu();
+  void dropDownMenusInTheMenuBarsFont();
+  void placedByItsFrame();
   void calculateDoesNothingBeforeAcceptedSettings_data();
   void calculateDoesNothingBeforeAcceptedSettings();
   void caseCFromSettingsToEveryLabel();
   void computationErrorKeepsWhatWasWritten();
   void aboutBringsBackTheLogoAndCalculateTheResults();
   void resultViewCoversTheCommands();
+  void darkThemeKeepsTextBlackOnWhite();
+  void laterDistanceCoversTheEarlier();
   void antennaPictureOfKind1And9_data();
   void antennaPictureOfKind1And9();
   void pictureStoreHoldsEverySlot();
@@ -214,11 +318,14 @@ class MainFormTest : public QObject {
   void exitFromEitherView_data();
   void exitFromEitherView();
   void printCancelledOrConfirmed();
-  void printsTheClientAreaAtScreenSize();
+  void printsTheClientAreaAtTheCorner();
+  void printDialogOffersNoPageChoice();
   void menuOpensEachSheetAtItsFirstPage_data();
   void menuOpensEachSheetAtItsFirstPage();
 
  private:
+  void openWindows();
+
   QStringList errors_;
   int printDialogs_ = 0;
   std::function<bool(QPrinter&)> printAnswer_;
@@ -232,6 +339,10 @@ void MainFormTest::initTestCase() {
 
 void MainFormTest::init() {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  openWindows();
+}
+
+void MainFormTest::openWindows() {
   errors_.clear();
   printDialogs_ = 0;
   printAnswer_ = [](QPrinter&) { return false; };
@@ -267,9 +378,9 @@ void MainFormTest::startsInTheLogoViewWithOnlyTheMainWindowShown() {
   QVERIFY(!frmMain->mnuDrukuj->isEnabled());
   QCOMPARE(frmMain->lblOpcje->text(), "Ustawienia");
   QCOMPARE(frmMain->lblOblicz->text(), "Oblicz");
-  const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-  QCOMPARE(frmMain->lblOpcje->fontColour(), windowText);
-  QCOMPARE(frmMain->lblOblicz->fontColour(), windowText);
+  // The window text of the white client area: black, whatever the theme.
+  QCOMPARE(frmMain->lblOpcje->fontColour(), QColor(Qt::black));
+  QCOMPARE(frmMain->lblOblicz->fontColour(), QColor(Qt::black));
   QCOMPARE(frmMain->link, zakresomat::calc::Link{});
 
   // Every other window exists, hidden, owned by the main window.
@@ -342,6 +453,44 @@ void MainFormTest::layoutAndMenu() {
   QVERIFY(frmMain->N1->isSeparator());
   QCOMPARE(frmMain->mnuAntenyKierunkowe->actions().size(), 5);
   QCOMPARE(frmMain->mnuAntenyDook->title(), "Anteny dookólne");
+}
+
+void MainFormTest::dropDownMenusInTheMenuBarsFont() {
+  QMenuBar* bar = frmMain->menuBar();
+  QCOMPARE(bar->font().pixelSize(), 11);
+  const auto closeMenus = qScopeGuard([] {
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+    }
+  });
+  // A click on "Anteny", then Down and Right into "Anteny kierunkowe".
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(frmMain->mnuSprzet->menuAction()).center());
+  QWidget* menu = QApplication::activePopupWidget();
+  QVERIFY(menu);
+  QCOMPARE(menu->font(), bar->font());
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Right);
+  QTRY_VERIFY(QApplication::activePopupWidget() != menu);
+  QWidget* submenu = QApplication::activePopupWidget();
+  QCOMPARE(submenu, frmMain->mnuAntenyKierunkowe);
+  QCOMPARE(submenu->font(), bar->font());
+}
+
+void MainFormTest::placedByItsFrame() {
+  // Qt places a window's frame at the position given before the window is
+  // created; once a created window changes its size, as a layout would at
+  // the first showing, Qt hands the window manager the client area's
+  // position instead, and the frame lands a title bar higher. So the
+  // window has its final size before it is first shown.
+  TfrmMain window;
+  QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
+  const QSize constructed = window.size();
+  QCOMPARE(constructed.width(), 552);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.size(), constructed);
+  QCOMPARE(window.frameGeometry().topLeft(), QPoint(174, 64));
 }
 
 void MainFormTest::calculateDoesNothingBeforeAcceptedSettings_data() {
@@ -507,6 +656,107 @@ void MainFormTest::resultViewCoversTheCommands() {
   QVERIFY(!opened.shown);
 }
 
+void MainFormTest::darkThemeKeepsTextBlackOnWhite() {
+  // The theme is there before the windows, as at a real start.
+  app::destroyWindows();
+  const QPalette saved = QApplication::palette();
+  const auto restore = qScopeGuard([saved] { QApplication::setPalette(saved); });
+  QApplication::setPalette(darkTheme());
+  openWindows();
+
+  QImage shot = frmMain->client->grab().toImage();
+  for (const auto& [where, text] : textsOn(frmMain->client)) {
+    checkDarkOnWhite(shot, where, text);
+  }
+  settings(caseC);
+  ctrl(Qt::Key_L);
+  shot = frmMain->client->grab().toImage();
+  int results = 0;
+  for (widgets::Frame* panel : {frmMain->GroupBox2, frmMain->GroupBox3, frmMain->GroupBox4}) {
+    for (const auto& [where, text] : textsOn(panel)) {
+      checkDarkOnWhite(shot, where.translated(panel->mapTo(frmMain->client, QPoint())), text);
+      ++results;
+    }
+  }
+  QCOMPARE(results, 10 + 10 + 9);
+  for (widgets::Frame* panel : {frmMain->GroupBox2, frmMain->GroupBox3}) {
+    const QRect caption(panel->mapTo(frmMain->client, QPoint(8, 0)),
+                        panel->fontMetrics().size(0, panel->caption()));
+    checkDarkOnWhite(shot, caption, panel->caption());
+  }
+
+  WhenShown about(frmAbout, [] {
+    const QImage window = frmAbout->grab().toImage();
+    for (const auto& [where, text] : textsOn(frmAbout)) {
+      // The version and the address lie over the header band, in white and blue.
+      if (where.top() > frmAbout->Image1->height()) {
+        checkDarkOnWhite(window, where, text);
+      }
+    }
+    QTest::keyClick(frmAbout, Qt::Key_Escape);
+  });
+  QTest::keyClick(frmMain, Qt::Key_A, Qt::AltModifier);
+  QVERIFY(about.shown && !about.leftOpen);
+  backToMain();
+
+  // A sheet's four white pages: the description, the steps with their
+  // heading, the parameter grid and the diagram captions.
+  TSheetForm* sheet = sheets::frmZelv;
+  WhenShown pages(sheet, [sheet] {
+    for (int page = 0; page < 4; ++page) {
+      clickTab(sheet->PageControl1, page);
+      QWidget* box = sheet->PageControl1->currentWidget()->findChild<QGroupBox*>();
+      const QImage shown = box->grab().toImage();
+      QList<std::pair<QRect, QString>> texts = textsOn(box);
+      for (QWidget* field : box->findChildren<QWidget*>()) {
+        if (qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTableWidget*>(field)) {
+          texts.append(
+              {QRect(field->mapTo(box, QPoint()), QSize(field->width(), 30)), field->objectName()});
+        }
+      }
+      QVERIFY(!texts.isEmpty());
+      for (const auto& [where, text] : texts) {
+        checkDarkOnWhite(shown, where, text);
+      }
+    }
+    QTest::mouseClick(sheet->btnClose, Qt::LeftButton);
+  });
+  frmMain->mnuZelvo->trigger();
+  QVERIFY(pages.shown && !pages.leftOpen);
+  backToMain();
+}
+
+void MainFormTest::laterDistanceCoversTheEarlier() {
+  settings(caseI);
+  ctrl(Qt::Key_L);
+  QCOMPARE(frmMain->lbl11mb->text(), "1,83348905866347E15 m");
+  const QList<widgets::TextLabel*> distances{frmMain->lbl11mb, frmMain->lbl5mb, frmMain->lbl2mb,
+                                             frmMain->lbl1mb, frmMain->lblOutOfRange};
+  QVERIFY(distances[0]->geometry().intersects(distances[1]->geometry()));
+
+  // Every pixel of the panel under a distance shows the topmost label there
+  // exactly as that label looks alone: no letter of an earlier text shows
+  // through a later one.
+  QList<QImage> alone;
+  for (widgets::TextLabel* label : distances) {
+    alone << label->grab().toImage();
+  }
+  const QImage panel = frmMain->GroupBox4->grab().toImage();
+  int wrong = 0;
+  for (int y = 0; y < panel.height(); ++y) {
+    for (int x = 0; x < panel.width(); ++x) {
+      for (qsizetype i = distances.size() - 1; i >= 0; --i) {
+        const QPoint at = QPoint(x, y) - distances[i]->pos();
+        if (distances[i]->rect().contains(at)) {
+          wrong += panel.pixel(x, y) != alone[i].pixel(at);
+          break;
+        }
+      }
+    }
+  }
+  QCOMPARE(wrong, 0);
+}
+
 void MainFormTest::antennaPictureOfKind1And9_data() {
   QTest::addColumn<bool>("typedGain");
   QTest::addColumn<bool>("keepsBrevan");
@@ -635,33 +885,87 @@ void MainFormTest::printCancelledOrConfirmed() {
   QVERIFY(errors_.isEmpty());
 }
 
-void MainFormTest::printsTheClientAreaAtScreenSize() {
+void MainFormTest::printsTheClientAreaAtTheCorner() {
   settings(caseC);
   ctrl(Qt::Key_L);
-
-  const QImage image = app::renderClientArea(frmMain->client);
-  QCOMPARE(image.size(), QSize(552, 451));
-  QCOMPARE(image.pixelColor(8, 300), QColor(Qt::white));  // beside the lower panel
-  // Drawn afresh from the controls: the panels' text is in it.
-  QCOMPARE(image, frmMain->client->grab().toImage().convertToFormat(image.format()));
-
   QTemporaryDir dir;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(600);
-  printer.setOutputFileName(dir.filePath("page.pdf"));
-  QCOMPARE(app::printImage(printer, image), QRect(0, 0, 3450, 2819));
+  const QString pdf = dir.filePath("page.pdf");
+  printAnswer_ = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  ctrl(Qt::Key_P);
+  QVERIFY(errors_.isEmpty());
 
-  QFile file(printer.outputFileName());
+  // Drawn, not pasted as one picture: the texts are text, and the pictures
+  // keep their pixels rather than JPEG's.
+  const QString text = QString::fromUtf8(runTool("pdftotext", {pdf, "-"}));
+  QVERIFY2(text.contains("Optymalny zasięg zestawu"), qPrintable(text));
+  QVERIFY(text.contains("144 m"));
+  QFile file(pdf);
   QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray content = file.readAll();
-  QVERIFY(content.contains("/Width 552"));
-  QVERIFY(content.contains("/Height 451"));
+  QVERIFY(!file.readAll().contains("/DCTDecode"));
 
-  // The same rule at other resolutions: each side rounded on its own.
+  // At 96 dpi the page shows what the screen shows, and nothing beside it.
+  runTool("pdftoppm", {"-r", "96", "-singlefile", "-png", pdf, dir.filePath("96")});
+  const QImage page = QImage(dir.filePath("96.png")).convertToFormat(QImage::Format_RGB32);
+  const QImage screen = frmMain->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(QRect(QPoint(), screen.size()).contains(inkBounds(page)));
+  // Poppler's letters differ from Qt's by about 4 levels on average; the
+  // same page one pixel off differs by 10, a blank one by 15.
+  QVERIFY(meanDifference(page.copy(screen.rect()), screen) < 7.0);
+
+  // At 600 dpi the client area covers 3450 x 2819 dots from the page's
+  // corner: the frame line runs along its left edge and its bottom.
+  runTool("pdftoppm", {"-r", "600", "-gray", "-singlefile", "-x", "0", "-y", "0", "-W", "3600",
+                       "-H", "3000", pdf, dir.filePath("600")});
+  const QRect ink = inkBounds(QImage(dir.filePath("600.pgm")));
+  QVERIFY2(QRect(0, 0, 3450, 2819).contains(ink), qPrintable(QDebug::toString(ink)));
+  QVERIFY2(ink.left() < 7 && ink.right() > 3430 && ink.bottom() > 2805,
+           qPrintable(QDebug::toString(ink)));
+
+  // Each side is rounded on its own at other resolutions.
+  QCOMPARE(app::printedRect({552, 451}, 600, 600), QRect(0, 0, 3450, 2819));
   QCOMPARE(app::printedRect({552, 451}, 300, 300), QRect(0, 0, 1725, 1409));
   QCOMPARE(app::printedRect({552, 451}, 96, 96), QRect(0, 0, 552, 451));
   QCOMPARE(app::printedRect({552, 451}, 360, 180), QRect(0, 0, 2070, 846));
+}
+
+void MainFormTest::printDialogOffersNoPageChoice() {
+  QPrinter printer(QPrinter::HighResolution);
+  const std::unique_ptr<QPrintDialog> dialog = app::createPrintDialog(printer, frmMain);
+  for (const auto option :
+       {QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintSelection,
+        QAbstractPrintDialog::PrintCurrentPage}) {
+    QVERIFY(!dialog->testOption(option));
+  }
+  dialog->show();
+  const auto hide = qScopeGuard([&dialog] { dialog->hide(); });
+  // "Options >>" unfolds the settings where Qt's dialog keeps its range; the
+  // program speaks Polish, so the button is found by Qt's own, translated text.
+  const QString options = QCoreApplication::translate("QPrintDialog", "&Options >>");
+  QPushButton* more = nullptr;
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == options) {
+      more = button;
+    }
+  }
+  QVERIFY(more);
+  QTest::mouseClick(more, Qt::LeftButton);
+
+  // The controls by the names Qt's dialog gives them.
+  const auto shown = [&dialog](const char* name) {
+    const auto* widget = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+    return widget && widget->isVisible();
+  };
+  QVERIFY(shown("copies"));  // the unfolded settings are on screen
+  for (const char* choice : {"gbPrintRange", "printAll", "printRange", "from", "to",
+                             "pagesRadioButton", "pagesLineEdit", "printSelection",
+                             "printCurrentPage", "pageSetCombo"}) {
+    QVERIFY2(!shown(choice), choice);
+  }
 }
 
 void MainFormTest::menuOpensEachSheetAtItsFirstPage_data() {

@@ -5,16 +5,17 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 
@@ -71,12 +72,6 @@ int openWhile(TSheetForm* sheet, const std::function<void()>& user) {
 void clickTab(TSheetForm* sheet, int page) {
   QTabBar* tabs = sheet->PageControl1->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-}
-
-QImage blank(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
 }
 
 // The box around every pixel that is not white.
@@ -357,54 +352,54 @@ class TestSheets : public QObject {
     form->hide();
   }
 
-  // One cell drawn through the grid's delegate: a value wider than its
-  // column, as a user sees it in the Brevan grid (175 wide, 54 high).
+  // Cells as the user sees them in the Zelvo grid: the mounting value is
+  // wider than its column (190 wide, 49 high), and an "&" is a character.
   void cellDrawing() {
-    QTableWidget* grid = frmBrevan->StringGrid1;
-    const QModelIndex mounting = grid->model()->index(13, 1);
-    const QRect cell(6, 5, 175, 54);
-    const auto drawn = [&](const QModelIndex& index, QStyle::State state) {
-      QImage image = blank(cell.size() + QSize(12, 10));
-      QPainter painter(&image);
-      QStyleOptionViewItem option;
-      option.rect = cell;
-      option.state = state;
-      grid->itemDelegate()->paint(&painter, option, index);
-      return image;
+    TSheetForm* form = frmZelv;
+    QTableWidget* grid = form->StringGrid1;
+    form->PageControl1->setCurrentIndex(2);
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // A cell, without the grid line that follows it on the right and below.
+    const auto cellRect = [grid](int row, int col) {
+      return grid->visualRect(grid->model()->index(row, col));
     };
-    const auto written = [&](const QString& text) {
-      QImage image = blank(cell.size() + QSize(12, 10));
-      QPainter painter(&image);
-      painter.setClipRect(cell);
-      painter.setFont(grid->font());
-      painter.setPen(Qt::black);
-      painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-      return image;
-    };
-
-    const QImage plain = drawn(mounting, QStyle::State_Enabled);
-    QCOMPARE(plain, written(grid->item(13, 1)->text()));
-    const QRect ink = inkBounds(plain);
     const QFontMetrics metrics(grid->font());
-    QVERIFY(cell.contains(ink));
-    QVERIFY(ink.top() - cell.top() < metrics.ascent() / 2);  // first line at the very top
-    QVERIFY(ink.left() - cell.left() <= 2 * metrics.horizontalAdvance(u' ') + 1);
-    QVERIFY(ink.bottom() > cell.top() + metrics.lineSpacing());  // broken onto more lines
-    QVERIFY(ink.right() > cell.right() - 40);
 
-    // A selected cell with the focus looks like any other.
-    QCOMPARE(
-        drawn(mounting, QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus),
-        plain);
+    const QRect mounting = cellRect(12, 1);
+    QCOMPARE(mounting.size(), QSize(190, 49));
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QRect ink = inkBounds(shot.copy(mounting));
+    QVERIFY(ink.top() < metrics.ascent() / 2);  // the first line at the very top
+    QVERIFY(ink.left() <= 2 * metrics.horizontalAdvance(u' ') + 1);  // the two blanks only
+    QVERIFY(ink.bottom() > 2 * metrics.lineSpacing());  // broken onto further lines
+    QVERIFY(ink.right() > mounting.width() - 40);
 
-    // "&" is a character, not a mnemonic.
     QTableWidgetItem* item = grid->item(0, 1);
     const QString saved = item->text();
-    item->setText(u"  R&D"_s);
-    const QImage ampersand = drawn(grid->model()->index(0, 1), QStyle::State_Enabled);
-    item->setText(saved);
-    QCOMPARE(ampersand, written(u"  R&D"_s));
-    QVERIFY(ampersand != written(u"  RD"_s));
+    const auto restore = qScopeGuard([item, saved] { item->setText(saved); });
+
+    // A text too long for its cell is cut at the cell's edges: the cell
+    // below and the grid's empty right edge look as before.
+    const QRect below = cellRect(1, 1);
+    const QRect beside(cellRect(0, 1).right() + 2, 0, grid->viewport()->width(), below.bottom());
+    const QImage before = grid->viewport()->grab().toImage();
+    item->setText(u"  "_s + QString(60, u'W') + u" i dalej"_s.repeated(10));
+    const QImage after = grid->viewport()->grab().toImage();
+    QCOMPARE(after.copy(below), before.copy(below));
+    QCOMPARE(after.copy(beside), before.copy(beside));
+
+    // "&" is drawn as itself: as wide as the character, and nothing
+    // underlined below the baseline.
+    const auto inkOf = [&](const QString& text) {
+      item->setText(text);
+      return inkBounds(grid->viewport()->grab().toImage().copy(cellRect(0, 1)));
+    };
+    const QRect ampersand = inkOf(u"  R&D"_s);
+    const QRect plain = inkOf(u"  RD"_s);
+    QVERIFY(qAbs(ampersand.width() - plain.width() - metrics.horizontalAdvance(u'&')) <= 2);
+    QVERIFY(ampersand.bottom() <= metrics.ascent());
   }
 
   void descriptionsFollowTheLengthRules_data() { addSheetRows(); }
@@ -419,6 +414,26 @@ class TestSheets : public QObject {
     const QString paragraph = lines.join(u' ');
     QVERIFY2(paragraph.size() >= 320 && paragraph.size() <= 750,
              qPrintable(QString::number(paragraph.size())));
+  }
+
+  // The field has no scroll bar: a stored line that the field breaks again,
+  // or a last line below its bottom edge, would leave words out of sight.
+  void descriptionsFitTheirFields_data() { addSheetRows(); }
+  void descriptionsFitTheirFields() {
+    QFETCH(int, sheet);
+    TSheetForm* form = allSheets()[sheet];
+    QPlainTextEdit* field = form->memOpis;
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(field->document()->documentLayout());
+    for (QTextBlock block = field->document()->begin(); block.isValid(); block = block.next()) {
+      layout->ensureBlockLayout(block);
+      QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+    QTextCursor end(field->document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(field->cursorRect(end).bottom() < field->viewport()->height());
   }
 
   void tarvoXpRepeatsBrevanDescription() {

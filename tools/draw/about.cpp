@@ -28,10 +28,10 @@ constexpr std::array kBars{
 
 }  // namespace
 
-QImage drawAboutHeader(QSize size) {
+QImage drawAboutHeader(QSize size, int ratio) {
   // Plain on purpose: the window writes the address over the left part
   // in blue and the version over the right part in white.
-  return supersample(size, 1, Qt::white, [size](QPainter &p) {
+  return supersample(size, ratio, 1, Qt::white, [size](QPainter &p) {
     const double w = size.width(), h = size.height();
     QLinearGradient across(0, 0, w, 0);
     across.setColorAt(0, QColor(0xf6, 0xf8, 0xfb));
@@ -46,8 +46,8 @@ QImage drawAboutHeader(QSize size) {
   });
 }
 
-QImage drawAboutChart(QSize size) {
-  return supersample(size, kScale, Qt::white, [](QPainter &p) {
+QImage drawAboutChart(QSize size, int ratio) {
+  return supersample(size, ratio, kScale, Qt::white, [](QPainter &p) {
     // The round base: a flat disc seen from above the table. The control
     // is 65 wide, so the picture's last columns stay empty.
     const QRectF top(2, 47, 59, 13);
@@ -80,8 +80,8 @@ QImage drawAboutChart(QSize size) {
   });
 }
 
-QImage drawAboutLine(QSize size) {
-  return supersample(size, 1, Qt::white, [size](QPainter &p) {
+QImage drawAboutLine(QSize size, int ratio) {
+  return supersample(size, ratio, 1, Qt::white, [size](QPainter &p) {
     const double w = size.width(), h = size.height();
     QLinearGradient across(0, 0, w, 0);
     across.setColorAt(0, QColor(0x1e, 0x8c, 0xff));

@@ -36,8 +36,8 @@ constexpr double kOrbelWidth = 100.0 / 310.0, kOrbelDepth = 25.0 / 310.0;
 // pictures widen the panels by this much so that their face shows.
 constexpr double kThumbWidening = 1.35;
 
-QImage photo(QSize size, const std::function<void(QPainter &)> &paint) {
-  return supersample(size, kScale, Qt::white, paint);
+QImage photo(QSize size, int ratio, const std::function<void(QPainter &)> &paint) {
+  return supersample(size, ratio, kScale, Qt::white, paint);
 }
 
 void strokeCable(QPainter &p, const QPainterPath &run, double thickness) {
@@ -384,47 +384,47 @@ void paintOrbel(QPainter &p, const QRectF &front, double mastX, double mastDiame
 
 }  // namespace
 
-QImage drawStoreBrevan(QSize size) {
-  return photo(size, [size](QPainter &p) {
+QImage drawStoreBrevan(QSize size, int ratio) {
+  return photo(size, ratio, [size](QPainter &p) {
     paintBrevan(p, QPointF(12, 36), 72, BrevanMount::Mast, size.height());
   });
 }
 
-QImage drawStoreBrevanMirrored(QSize size) {
+QImage drawStoreBrevanMirrored(QSize size, int ratio) {
   // Set 2's tube points left, at set 1's.
-  return drawStoreBrevan(size).mirrored(true, false);
+  return drawStoreBrevan(size, ratio).mirrored(true, false);
 }
 
-QImage drawStoreZelvo(QSize size) {
-  return photo(size, [](QPainter &p) { paintZelvo(p, QPointF(44.5, 84), 80); });
+QImage drawStoreZelvo(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) { paintZelvo(p, QPointF(44.5, 84), 80); });
 }
 
-QImage drawStoreMireta(QSize size) {
-  return photo(size, [](QPainter &p) { paintMireta(p, QPointF(58, 40), 60, 80); });
+QImage drawStoreMireta(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) { paintMireta(p, QPointF(58, 40), 60, 80); });
 }
 
-QImage drawStoreMiretaMirrored(QSize size) {
-  return drawStoreMireta(size).mirrored(true, false);
+QImage drawStoreMiretaMirrored(QSize size, int ratio) {
+  return drawStoreMireta(size, ratio).mirrored(true, false);
 }
 
-QImage drawStoreTarvoXp(QSize size) {
+QImage drawStoreTarvoXp(QSize size, int ratio) {
   const double w = 1450.0 / 100.0;
-  return photo(size, [w](QPainter &p) {
+  return photo(size, ratio, [w](QPainter &p) {
     const double h = 80;
     paintPanel(p, QRectF(34, 5, h / w * kThumbWidening, h), PanelKind::OneFace, 58, 4.5, 88, {});
   });
 }
 
-QImage drawStoreTarvoMini(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawStoreTarvoMini(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 66;
     paintPanel(p, QRectF(35, 11, h / 9.2 * kThumbWidening * 0.8, h), PanelKind::OneFace, 58, 4.5,
                84, {});
   });
 }
 
-QImage drawStoreTarvoDual(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawStoreTarvoDual(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 74, w = h / 14.5 * kThumbWidening;
     const QRectF front(44.5 - w / 2, 4, w, h);
     const QColor wave(0x1f, 0x6f, 0xd0, 200);
@@ -434,48 +434,48 @@ QImage drawStoreTarvoDual(QSize size) {
   });
 }
 
-QImage drawStoreOrbelXp(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawStoreOrbelXp(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 66;
     paintOrbel(p, QRectF(22, 11, h * kOrbelWidth * 1.05, h), 66, 6, 84);
   });
 }
 
-QImage drawPhotoBrevan(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawPhotoBrevan(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     paintBrevan(p, QPointF(17, 30), 144, BrevanMount::Bracket, 74);
   });
 }
 
-QImage drawPhotoMireta(QSize size) {
+QImage drawPhotoMireta(QSize size, int ratio) {
   // The control shows the top 145 rows.
-  return photo(size, [](QPainter &p) { paintMireta(p, QPointF(104, 68), 108, 134); });
+  return photo(size, ratio, [](QPainter &p) { paintMireta(p, QPointF(104, 68), 108, 134); });
 }
 
-QImage drawPhotoTarvoXp(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawPhotoTarvoXp(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 152;
     paintPanel(p, QRectF(12, 6, 15, h), PanelKind::OneFace, 47, 7, 166, QStringLiteral("TARVO XP"));
   });
 }
 
-QImage drawPhotoTarvoMini(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawPhotoTarvoMini(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 112;
     paintPanel(p, QRectF(16, 6, 15, h), PanelKind::OneFace, 54, 7, 130, QStringLiteral("TARVO"));
   });
 }
 
-QImage drawPhotoOrbelXp(QSize size) {
+QImage drawPhotoOrbelXp(QSize size, int ratio) {
   // The control shows the top 161 rows.
-  return photo(size, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 128;
     paintOrbel(p, QRectF(44, 12, h * kOrbelWidth, h), 136, 12, 152);
   });
 }
 
-QImage drawPhotoTarvoDual(QSize size) {
-  return photo(size, [](QPainter &p) {
+QImage drawPhotoTarvoDual(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) {
     const double h = 150, w = 15;
     const QColor wave(0x1f, 0x6f, 0xd0, 190);
     drawWaves(p, QPointF(84, 80), 0, 60, 22, 15, 4, wave, 3);
@@ -485,8 +485,8 @@ QImage drawPhotoTarvoDual(QSize size) {
   });
 }
 
-QImage drawPhotoZelvo(QSize size) {
-  return photo(size, [](QPainter &p) { paintZelvo(p, QPointF(84, 160), 150); });
+QImage drawPhotoZelvo(QSize size, int ratio) {
+  return photo(size, ratio, [](QPainter &p) { paintZelvo(p, QPointF(84, 160), 150); });
 }
 
 }  // namespace zakresomat::draw

@@ -164,19 +164,22 @@ QString sizeText(QSize s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(
 
 }  // namespace
 
-QImage supersample(QSize size, int scale, QColor background,
+QImage supersample(QSize size, int ratio, int scale, QColor background,
                    const std::function<void(QPainter &)> &paint) {
-  QImage big(size * scale, QImage::Format_ARGB32_Premultiplied);
+  QImage big(size * ratio * scale, QImage::Format_ARGB32_Premultiplied);
   big.fill(background);
   {
     QPainter p(&big);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
-    p.scale(scale, scale);
+    p.scale(ratio * scale, ratio * scale);
     paint(p);
   }
-  if (scale == 1) return big;
-  return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage out = scale == 1 ? big
+                          : big.scaled(size * ratio, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+  out.setDevicePixelRatio(ratio);
+  return out;
 }
 
 QFont sansFont(double pixelSize, bool bold, bool condensed) {
@@ -350,6 +353,27 @@ bool writeIco(const QString &path, const QList<QImage> &images, QString *error) 
     return false;
   }
   return true;
+}
+
+QString checkSameDrawing(const QString &oncePath, const QString &twicePath) {
+  constexpr double kMostMeanDifference = 8;  // levels of 255, per channel
+  const QImage once = QImage(oncePath).convertToFormat(QImage::Format_RGB32);
+  const QImage twice = QImage(twicePath).convertToFormat(QImage::Format_RGB32);
+  if (once.isNull() || twice.size() != once.size() * 2) return QStringLiteral("cannot be compared");
+  const QImage halved = twice.scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double sum = 0;
+  for (int y = 0; y < once.height(); ++y) {
+    const auto *a = reinterpret_cast<const QRgb *>(once.constScanLine(y));
+    const auto *b = reinterpret_cast<const QRgb *>(halved.constScanLine(y));
+    for (int x = 0; x < once.width(); ++x)
+      sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
+             std::abs(qBlue(a[x]) - qBlue(b[x]));
+  }
+  const double mean = sum / (3.0 * once.width() * once.height());
+  if (mean > kMostMeanDifference)
+    return QStringLiteral("differs from the picture at its size by %1 levels on average")
+        .arg(mean, 0, 'f', 1);
+  return {};
 }
 
 QString checkPicture(const QString &path, QSize size, Format format,

@@ -31,9 +31,12 @@ inline constexpr int kPaletteSize = 256;
 
 // Paints at `scale` times the final size and reduces the result with
 // smoothing: thin parts then keep soft edges, as in a photograph. The
-// painter's coordinates are final pixels, so a painter's 1.0 is one pixel
-// of the picture written out.
-QImage supersample(QSize size, int scale, QColor background,
+// painter's coordinates are the pixels of the picture at `size`; with a
+// `ratio` of 2 the image holds twice as many pixels each way (the @2x file
+// for high-density screens) and carries that device pixel ratio, so a
+// painter opened on it later also works in the pixels of `size`.
+// 48 x 48, ratio 2 -> a 96 x 96 image of the same drawing.
+QImage supersample(QSize size, int ratio, int scale, QColor background,
                    const std::function<void(QPainter &)> &paint);
 
 // DejaVu Sans, the face every Debian desktop has; `condensed` picks its
@@ -70,5 +73,11 @@ bool writeIco(const QString &path, const QList<QImage> &images, QString *error);
 // otherwise what is wrong.
 QString checkPicture(const QString &path, QSize size, Format format,
                      const QList<int> &icoSizes = {});
+
+// Empty when the picture at `twicePath`, reduced to half its size, shows
+// what the one at `oncePath` shows: the same drawing at two resolutions
+// differs by a few levels of 255 on average, a shifted or wrongly scaled
+// one by far more. Otherwise what is wrong.
+QString checkSameDrawing(const QString &oncePath, const QString &twicePath);
 
 }  // namespace zakresomat::draw

@@ -19,7 +19,7 @@ constexpr int kDetailedFrom = 40;
 QImage drawIcon(QSize size) {
   const int side = size.width();
   const int scale = side >= 128 ? 2 : 8;
-  return supersample(size, scale, Qt::transparent, [side](QPainter &p) {
+  return supersample(size, 1, scale, Qt::transparent, [side](QPainter &p) {
     // Work in a 64-unit square whatever the size.
     const double u = side / 64.0;
     p.scale(u, u);

@@ -1,6 +1,7 @@
-// zakresomat-draw OUTDIR        paints every picture of the program into OUTDIR
+// zakresomat-draw OUTDIR        paints every picture of the program into OUTDIR,
+//                               each also at twice its size as name@2x.ext
 // zakresomat-draw --check DIR   checks that DIR holds each picture in its
-//                               format and size
+//                               format and sizes
 #include "tools/draw/canvas.h"
 #include "tools/draw/pictures.h"
 
@@ -19,8 +20,13 @@ struct Picture {
   const char *path;  // relative to the output folder
   QSize size;
   Format format;
-  QImage (*draw)(QSize);
+  QImage (*draw)(QSize, int ratio);
 };
+
+// Each picture is also drawn at this many pixels for one of its own, for
+// screens of that device pixel ratio; the file name gets "@2x" before its
+// extension, where Qt looks for it.
+constexpr int kHighDensity = 2;
 
 // The sizes are those of the stored pictures the windows show; several are
 // a little larger than their controls, which cut them at the right and
@@ -60,17 +66,23 @@ const std::array kPictures{
     Picture{"sheets/tarvodual_h.bmp",   {211, 200}, Format::Bmp8, drawPolarTarvoDualH},
     Picture{"sheets/zelvo_h.bmp",       {209, 200}, Format::Bmp8, drawPolarZelvoH},
     Picture{"sheets/zelvo_v.bmp",       {209, 200}, Format::Bmp8, drawPolarZelvoV},
-    Picture{"icon/zakresomat-16.png",   {16, 16},   Format::Png, drawIcon},
-    Picture{"icon/zakresomat-32.png",   {32, 32},   Format::Png, drawIcon},
-    Picture{"icon/zakresomat-48.png",   {48, 48},   Format::Png, drawIcon},
-    Picture{"icon/zakresomat-64.png",   {64, 64},   Format::Png, drawIcon},
-    Picture{"icon/zakresomat-128.png",  {128, 128}, Format::Png, drawIcon},
-    Picture{"icon/zakresomat-256.png",  {256, 256}, Format::Png, drawIcon},
 };
 
-// The window icon: one file with an image of each of these sizes.
+// The program icon comes in many sizes already, which serve every screen:
+// a PNG file of each side in kIconSides, and the window icon, one file
+// with an image of each size in kIcoSides.
+constexpr const char *kIconPng = "icon/zakresomat-%1.png";
+const QList<int> kIconSides{16, 32, 48, 64, 128, 256};
 constexpr const char *kIconFile = "icon/zakresomat.ico";
-const QList<int> kIconSizes{16, 32};
+const QList<int> kIcoSides{16, 32};
+
+// "sheets/brevan_h.jpg" -> "sheets/brevan_h@2x.jpg"
+QString atRatio(const char *path, int ratio) {
+  const QString name = QString::fromLatin1(path);
+  if (ratio == 1) return name;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return name.left(dot) + QStringLiteral("@%1x").arg(ratio) + name.mid(dot);
+}
 
 void complain(const QString &path, const QString &problem) {
   std::fprintf(stderr, "zakresomat-draw: %s %s\n", qPrintable(path), qPrintable(problem));
@@ -78,21 +90,27 @@ void complain(const QString &path, const QString &problem) {
 
 int paintAll(const QDir &out) {
   int failures = 0;
-  for (const Picture &picture : kPictures) {
-    const QString path = out.filePath(QString::fromLatin1(picture.path));
+  auto save = [&](const QImage &image, const QString &name, QSize size, Format format) {
+    const QString path = out.filePath(name);
     QDir().mkpath(QFileInfo(path).path());
-    const QImage image = picture.draw(picture.size);
     QString error;
-    if (image.size() != picture.size) {
+    if (image.size() != size) {
       complain(path, QStringLiteral("was painted at the wrong size"));
       ++failures;
-    } else if (!savePicture(image, path, picture.format, &error)) {
+    } else if (!savePicture(image, path, format, &error)) {
       complain(path, error);
       ++failures;
     }
-  }
+  };
+  for (const Picture &picture : kPictures)
+    for (int ratio : {1, kHighDensity})
+      save(picture.draw(picture.size, ratio), atRatio(picture.path, ratio), picture.size * ratio,
+           picture.format);
+  for (int side : kIconSides)
+    save(drawIcon({side, side}), QString::fromLatin1(kIconPng).arg(side), {side, side},
+         Format::Png);
   QList<QImage> icons;
-  for (int side : kIconSizes) icons.append(drawIcon({side, side}));
+  for (int side : kIcoSides) icons.append(drawIcon({side, side}));
   QString error;
   if (!writeIco(out.filePath(QString::fromLatin1(kIconFile)), icons, &error)) {
     complain(QString::fromLatin1(kIconFile), error);
@@ -103,16 +121,27 @@ int paintAll(const QDir &out) {
 
 int checkAll(const QDir &dir) {
   int failures = 0;
-  auto check = [&](const char *name, QSize size, Format format, const QList<int> &icoSizes) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+  auto check = [&](const QString &name, QSize size, Format format, const QList<int> &icoSizes) {
+    const QString path = dir.filePath(name);
     const QString problem = checkPicture(path, size, format, icoSizes);
     if (!problem.isEmpty()) {
       complain(path, problem);
       ++failures;
     }
   };
-  for (const Picture &picture : kPictures) check(picture.path, picture.size, picture.format, {});
-  check(kIconFile, {}, Format::Ico, kIconSizes);
+  for (const Picture &picture : kPictures) {
+    for (int ratio : {1, kHighDensity})
+      check(atRatio(picture.path, ratio), picture.size * ratio, picture.format, {});
+    const QString twice = dir.filePath(atRatio(picture.path, kHighDensity));
+    const QString problem = checkSameDrawing(dir.filePath(atRatio(picture.path, 1)), twice);
+    if (!problem.isEmpty()) {
+      complain(twice, problem);
+      ++failures;
+    }
+  }
+  for (int side : kIconSides)
+    check(QString::fromLatin1(kIconPng).arg(side), {side, side}, Format::Png, {});
+  check(QString::fromLatin1(kIconFile), {}, Format::Ico, kIcoSides);
   return failures;
 }
 

@@ -173,8 +173,8 @@ QPainterPath gearPath(QPointF c, double outer, double root, double hole, int tee
 
 }  // namespace
 
-QImage drawLogo(QSize size) {
-  return supersample(size, 3, Qt::white, [size](QPainter &p) {
+QImage drawLogo(QSize size, int ratio) {
+  return supersample(size, ratio, 3, Qt::white, [size](QPainter &p) {
     const double w = size.width(), h = size.height();
     // A light backdrop: white above, a pale blue sweep along the bottom.
     QRadialGradient glow(QPointF(w * 0.7, h * 1.05), w * 0.75);
@@ -249,8 +249,8 @@ QImage drawLogo(QSize size) {
   });
 }
 
-QImage drawOpcje(QSize size) {
-  return supersample(size, kScale, Qt::white, [](QPainter &p) {
+QImage drawOpcje(QSize size, int ratio) {
+  return supersample(size, ratio, kScale, Qt::white, [](QPainter &p) {
     const QPointF c(23.5, 23.5);
     const QPainterPath gear = gearPath(c, 21, 16.5, 6.2, 10);
     drawSoftShadow(p, gear, {1.2, 1.6}, 1.4, QColor(0, 0, 0, 110));
@@ -281,8 +281,8 @@ QImage drawOpcje(QSize size) {
   });
 }
 
-QImage drawOblicz(QSize size) {
-  return supersample(size, kScale, Qt::white, [](QPainter &p) {
+QImage drawOblicz(QSize size, int ratio) {
+  return supersample(size, ratio, kScale, Qt::white, [](QPainter &p) {
     const QPointF c(23.5, 23.5);
     const double r = 20.5;
     QPainterPath disc;
@@ -329,8 +329,8 @@ QImage drawOblicz(QSize size) {
   });
 }
 
-QImage drawRateScale(QSize size) {
-  return supersample(size, kScale, Qt::white, [size](QPainter &p) {
+QImage drawRateScale(QSize size, int ratio) {
+  return supersample(size, ratio, kScale, Qt::white, [size](QPainter &p) {
     const double w = size.width(), h = size.height();
     const QRectF band(0.5, 0.5, kVisibleWidth - 1.5, h - 1);
     QLinearGradient colour(0, 0, w, 0);

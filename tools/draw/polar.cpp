@@ -1,7 +1,9 @@
 // Polar diagrams of the antennas' radiation, one per plane. Each pattern
 // is computed from the sheet's own figures: the beam width between the
 // -3 dB points and the back radiation, so the diagrams agree with the
-// parameter tables.
+// parameter tables. Tarvo XP's two diagrams also stand on the Tarvo Mini
+// sheet, and its vertical one on the Tarvo Dual sheet; those two name
+// neither a gain nor a beam width, which would contradict the other sheets.
 #include "tools/draw/canvas.h"
 #include "tools/draw/pictures.h"
 
@@ -55,28 +57,32 @@ struct Pattern {
   Element element;
   double taper;       // Aperture only: 0 uniform (side lobes -13 dB) .. 1 cosine (-23 dB)
   bool twoWay;        // a second, like lobe at 180 degrees
-  const char *gain;   // the antenna's gain, the level of 0 dB
+  const char *gain;   // the antenna's gain, the level of 0 dB; none when shared
+  bool shared;        // shown on several sheets: the caption names the plane only
 };
 
+// clang-format off
 // Brevan's two planes share the 30 degree beam; the E-plane of a
 // yagi-like tube keeps higher side lobes than its H-plane.
-constexpr Pattern kBrevanH{"H", 30, -30, Lobe::Aperture, Element::Backplane, 1.0, false, "18 dBi"};
-constexpr Pattern kBrevanV{"V", 30, -30, Lobe::Aperture, Element::Reflector, 0.35, false, "18 dBi"};
+constexpr Pattern kBrevanH   {"H", 30,  -30, Lobe::Aperture, Element::Backplane, 1.0,  false, "18 dBi", false};
+constexpr Pattern kBrevanV   {"V", 30,  -30, Lobe::Aperture, Element::Reflector, 0.35, false, "18 dBi", false};
 // The Mireta sheet gives no back radiation; a patch of its size keeps about
 // 15 dB between front and back.
-constexpr Pattern kMiretaH{"H", 120, -15, Lobe::Cardioid, Element::None, 0, false, "10 dBi"};
-constexpr Pattern kMiretaV{"V", 70, -15, Lobe::Cardioid, Element::None, 0, false, "10 dBi"};
-constexpr Pattern kTarvoXpH{"H", 150, -30, Lobe::Cardioid, Element::None, 0, false, "22 dBi"};
-constexpr Pattern kTarvoXpV{"V", 6, -30, Lobe::Aperture, Element::Backplane, 0.9, false, "22 dBi"};
-constexpr Pattern kOrbelXpH{"H", 110, -28, Lobe::Cardioid, Element::None, 0, false, "17 dBi"};
-constexpr Pattern kOrbelXpV{"V", 15, -28, Lobe::Aperture, Element::Backplane, 0.4, false, "17 dBi"};
+constexpr Pattern kMiretaH   {"H", 120, -15, Lobe::Cardioid, Element::None,      0,    false, "10 dBi", false};
+constexpr Pattern kMiretaV   {"V", 70,  -15, Lobe::Cardioid, Element::None,      0,    false, "10 dBi", false};
+// Fitted to Tarvo XP's figures, but shown on other sheets too.
+constexpr Pattern kTarvoXpH  {"H", 150, -30, Lobe::Cardioid, Element::None,      0,    false, nullptr,  true};
+constexpr Pattern kTarvoXpV  {"V", 6,   -30, Lobe::Aperture, Element::Backplane, 0.9,  false, nullptr,  true};
+constexpr Pattern kOrbelXpH  {"H", 110, -28, Lobe::Cardioid, Element::None,      0,    false, "17 dBi", false};
+constexpr Pattern kOrbelXpV  {"V", 15,  -28, Lobe::Aperture, Element::Backplane, 0.4,  false, "17 dBi", false};
 // Two faces back to back: the panel's edges, at 90 and 270 degrees, are
 // the only dips.
-constexpr Pattern kTarvoDualH{"H", 150, -12, Lobe::CosPower, Element::None, 0, true, "20 dBi"};
-constexpr Pattern kZelvoH{"H", 360, 0, Lobe::Omni, Element::None, 0, false, "10 dBi"};
+constexpr Pattern kTarvoDualH{"H", 150, -12, Lobe::CosPower, Element::None,      0,    true,  "20 dBi", false};
+constexpr Pattern kZelvoH    {"H", 360, 0,   Lobe::Omni,     Element::None,      0,    false, "10 dBi", false};
 // A vertical collinear rod: its plane shows the horizon both ways (0 and
 // 180 degrees) and nulls to the zenith and the ground.
-constexpr Pattern kZelvoV{"V", 5, -36, Lobe::Aperture, Element::Dipole, 1.0, true, "10 dBi"};
+constexpr Pattern kZelvoV    {"V", 5,   -36, Lobe::Aperture, Element::Dipole,    1.0,  true,  "10 dBi", false};
+// clang-format on
 
 // Ripple of the omni plane, in dB below the strongest direction.
 constexpr double kOmniRippleDb = 0.8;
@@ -258,14 +264,19 @@ void paintLabels(QPainter &p, const Frame &f, const Pattern &pattern, double wid
     drawHaloText(p, at + QPointF(2, -1.5), minusSign(QString::number(db, 'f', 0)), kInk.lighter(150),
                  halo, 1.2);
   }
-  // Caption: the plane and its beam width, and the gain that 0 dB stands for.
+  // Caption: the plane and its beam width, and the gain that 0 dB stands for;
+  // a shared diagram keeps only the plane.
   p.setFont(sansFont(10, true));
-  const QString caption = QStringLiteral("%1 %2°").arg(QLatin1String(pattern.plane)).arg(pattern.beamDeg);
+  const QString plane = QLatin1String(pattern.plane);
+  const QString caption =
+      pattern.shared ? plane : QStringLiteral("%1 %2°").arg(plane).arg(pattern.beamDeg);
   drawHaloText(p, QPointF(3, 12), caption, kInk, halo, 1.5);
-  p.setFont(sansFont(8, false, true));
-  const QString zero = QStringLiteral("0 dB = %1").arg(QLatin1String(pattern.gain));
-  drawHaloText(p, QPointF(width - 3 - QFontMetricsF(p.font()).horizontalAdvance(zero), 10), zero,
-               kInk.lighter(150), halo, 1.2);
+  if (!pattern.shared) {
+    p.setFont(sansFont(8, false, true));
+    const QString zero = QStringLiteral("0 dB = %1").arg(QLatin1String(pattern.gain));
+    drawHaloText(p, QPointF(width - 3 - QFontMetricsF(p.font()).horizontalAdvance(zero), 10), zero,
+                 kInk.lighter(150), halo, 1.2);
+  }
   // Legend of the dashed ring.
   p.setPen(QPen(kHalfPower, 1, Qt::DashLine));
   p.drawLine(QPointF(3, height - 5.5), QPointF(15, height - 5.5));
@@ -277,17 +288,17 @@ void paintLabels(QPainter &p, const Frame &f, const Pattern &pattern, double wid
 }
 
 // `visibleWidth`: the columns the control shows; the diagram stays inside.
-QImage drawPolar(QSize size, const Pattern &pattern, int visibleWidth = 0) {
+QImage drawPolar(QSize size, int ratio, const Pattern &pattern, int visibleWidth = 0) {
   const double w = visibleWidth > 0 ? visibleWidth : size.width();
   const double h = size.height();
   const double radius = std::min(w, h) / 2 - kLabelMargin;
   const Frame frame{QPointF(w / 2, h / 2 + 1), radius};
   const Sampled sampled = sample(pattern);
-  QImage image = supersample(size, kScale, Qt::white, [&](QPainter &p) {
+  QImage image = supersample(size, ratio, kScale, Qt::white, [&](QPainter &p) {
     paintGrid(p, frame);
     paintPattern(p, frame, sampled, pattern);
   });
-  QPainter p(&image);
+  QPainter p(&image);  // in the pixels of `size`, whatever the ratio
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   paintLabels(p, frame, pattern, w, h);
   return image;
@@ -298,16 +309,16 @@ constexpr int kOrbelVisibleWidth = 217;
 
 }  // namespace
 
-QImage drawPolarBrevanH(QSize size) { return drawPolar(size, kBrevanH); }
-QImage drawPolarBrevanV(QSize size) { return drawPolar(size, kBrevanV); }
-QImage drawPolarMiretaH(QSize size) { return drawPolar(size, kMiretaH); }
-QImage drawPolarMiretaV(QSize size) { return drawPolar(size, kMiretaV); }
-QImage drawPolarTarvoXpH(QSize size) { return drawPolar(size, kTarvoXpH); }
-QImage drawPolarTarvoXpV(QSize size) { return drawPolar(size, kTarvoXpV); }
-QImage drawPolarOrbelXpH(QSize size) { return drawPolar(size, kOrbelXpH, kOrbelVisibleWidth); }
-QImage drawPolarOrbelXpV(QSize size) { return drawPolar(size, kOrbelXpV, kOrbelVisibleWidth); }
-QImage drawPolarTarvoDualH(QSize size) { return drawPolar(size, kTarvoDualH); }
-QImage drawPolarZelvoH(QSize size) { return drawPolar(size, kZelvoH); }
-QImage drawPolarZelvoV(QSize size) { return drawPolar(size, kZelvoV); }
+QImage drawPolarBrevanH(QSize size, int ratio) { return drawPolar(size, ratio, kBrevanH); }
+QImage drawPolarBrevanV(QSize size, int ratio) { return drawPolar(size, ratio, kBrevanV); }
+QImage drawPolarMiretaH(QSize size, int ratio) { return drawPolar(size, ratio, kMiretaH); }
+QImage drawPolarMiretaV(QSize size, int ratio) { return drawPolar(size, ratio, kMiretaV); }
+QImage drawPolarTarvoXpH(QSize size, int ratio) { return drawPolar(size, ratio, kTarvoXpH); }
+QImage drawPolarTarvoXpV(QSize size, int ratio) { return drawPolar(size, ratio, kTarvoXpV); }
+QImage drawPolarOrbelXpH(QSize size, int ratio) { return drawPolar(size, ratio, kOrbelXpH, kOrbelVisibleWidth); }
+QImage drawPolarOrbelXpV(QSize size, int ratio) { return drawPolar(size, ratio, kOrbelXpV, kOrbelVisibleWidth); }
+QImage drawPolarTarvoDualH(QSize size, int ratio) { return drawPolar(size, ratio, kTarvoDualH); }
+QImage drawPolarZelvoH(QSize size, int ratio) { return drawPolar(size, ratio, kZelvoH); }
+QImage drawPolarZelvoV(QSize size, int ratio) { return drawPolar(size, ratio, kZelvoV); }
 
 }  // namespace zakresomat::draw
