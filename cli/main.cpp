@@ -99,8 +99,9 @@ std::string helpText() {
                                    std::to_string(length.max) + " m");
   line("antenna1=K, antenna2=K", "antenna kind:");
   for (const auto& row : calc::kAntennas) line("", "  " + std::to_string(row.kind) + " " + std::string(row.name));
-  line("gain1=TEXT, gain2=TEXT", "the typed gain in dBi; used with antenna " +
-                                     std::to_string(calc::kTypedGainKind) + " and required then");
+  line("gain1=TEXT, gain2=TEXT", "the typed gain in dBi: read with antenna kind " +
+                                     std::to_string(calc::kTypedGainKind) + ",");
+  line("", "and required with it");
   text += kOptions;
   return text;
 }
