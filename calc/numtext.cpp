@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <optional>
 #include <cstdint>
 
@@ -77,8 +76,10 @@ std::optional<Extended::Decimal> fractionDecimal(const Extended& value) {
   const int shift = Extended::kExponentBias + 63 - biased;  // value = m / 2^shift
   if ((m & Extended::kIntegerBit) == 0 || shift < 1 || shift > 127) return std::nullopt;
 
-  // value < 10^exponent, from a first guess that may be one off.
-  int exponent = static_cast<int>(std::floor(std::log10(std::ldexp(static_cast<double>(m), -shift)))) + 1;
+  // value < 10^exponent, from a first guess that may be one off: the value
+  // lies in [2^e, 2^(e+1)), and 1233 / 4096 is log10(2) to four digits.
+  const int binaryExponent = 63 - shift;
+  int exponent = ((binaryExponent * 1233) >> 12) + 1;
   const U128 lowest = kPowersOf10[kDecimalDigits - 1];
   const U128 limit = kPowersOf10[kDecimalDigits - 1] * U128{10};
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -129,14 +130,25 @@ Extended::Decimal decimalDigits(const Extended& value) {
   return value.toDecimal(kDecimalDigits);
 }
 
-namespace {
-
-}  // namespace
-
 std::string numberText(const Extended& value, char separator) {
   if (value.isNaN()) return "NAN";
   if (!value.isFinite()) return value.isNegative() ? "-INF" : "INF";
   if (value.isZero()) return "0";
+
+  // A whole number below 10^15, as every range short of the extremes, is
+  // its own text: no digit is cut, and the notation is fixed. 358 -> "358".
+  const int biased = value.signExponent() & Extended::kExponentMask;
+  const int shift = biased - Extended::kExponentBias - 63;
+  if (shift <= 0 && shift > -64 && value.isInteger()) {
+    const std::uint64_t magnitude = value.significand() >> -shift;
+    if (magnitude < kPowersOf10[kTextDigits]) {
+      char digits[kTextDigits + 1];
+      digits[0] = '-';
+      const int sign = value.isNegative() ? 1 : 0;
+      const int count = writeDigits(magnitude, digits + sign);
+      return std::string(digits, static_cast<std::size_t>(sign + count));
+    }
+  }
 
   Extended::Decimal decimal = decimalDigits(value);
   char* digits = decimal.digits.data();
