@@ -33,6 +33,7 @@ bench: deps
 	cmake --build --preset release -j $(JOBS) --target zakresomat-bench zakresomat-calc
 	build/release/bench/zakresomat-bench
 	sh bench/batch_rate.sh build/release/cli/zakresomat-calc
+	sh bench/batch_limits.sh build/release/cli/zakresomat-calc
 
 fuzz:
 	@sh tools/deps.sh fuzz

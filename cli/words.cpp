@@ -1,7 +1,5 @@
 #include "cli/words.h"
 
-#include <charconv>
-
 #include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
@@ -44,13 +42,19 @@ std::string quoted(std::string_view text) { return quotedInput(text); }
 
 // A whole number within the rule's range, or `none` where the rule allows it.
 std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
-  if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
+  // Every range is small: more digits than this are out of it anyway, and
+  // the sum cannot overflow.
+  constexpr std::size_t kMaxDigits = 6;
+  if (value.empty() || value.size() > kMaxDigits) return std::nullopt;
   int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < rule.min ||
-      number > rule.max) {
-    return std::nullopt;
+  for (const char c : value) {
+    if (c < '0' || c > '9') {
+      if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
+      return std::nullopt;
+    }
+    number = number * 10 + (c - '0');
   }
+  if (number < rule.min || number > rule.max) return std::nullopt;
   return number;
 }
 
@@ -75,9 +79,11 @@ std::variant<Word, std::string> splitWord(std::string_view word) {
   const char setDigit = key.back();
   const std::string_view stem = key.substr(0, key.size() - 1);
   const auto& rules = keyRules();
-  for (std::size_t r = 0; r < rules.size(); ++r) {
-    if (rules[r].stem == stem && (setDigit == '1' || setDigit == '2')) {
-      return Word{key, word.substr(equals + 1), r, setDigit - '1'};
+  if (setDigit == '1' || setDigit == '2') {
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+      if (!stem.empty() && rules[r].stem[0] == stem[0] && rules[r].stem == stem) {
+        return Word{key, word.substr(equals + 1), r, setDigit - '1'};
+      }
     }
   }
   return "unknown key " + quoted(key);
