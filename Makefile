@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps build asan bench fuzz clean
+.PHONY: run test deps build asan bench fuzz windows-check clean
 
 run: build
 	@if [ -x $(BUILD_DIR)/app/zakresomat ]; then \
@@ -42,6 +42,13 @@ fuzz:
 	mkdir -p build/fuzz/corpus
 	build/fuzz/tests/fuzz/fuzz_gain -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  build/fuzz/corpus tests/fuzz/seeds
+
+# Optional, by hand: zakresomat-calc built with mingw-w64 and checked under
+# Wine against the Linux build (needs the packages named in the script).
+windows-check:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zakresomat-calc
+	sh cli/windows_check.sh build/release/cli/zakresomat-calc
 
 clean:
 	rm -rf build
