@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <optional>
 #include <cstdint>
 
@@ -23,16 +24,33 @@ constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
   return powers;
 }();
 
+// "00" to "99": two digits for each division.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // Writes `value` in decimal without leading zeros; returns the digit count.
 int writeDigits(std::uint64_t value, char* out) {
-  char reversed[20];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
-  return count;
+  char buffer[20];
+  int end = 20;
+  while (value >= 100) {
+    end -= 2;
+    std::memcpy(buffer + end, &kDigitPairs[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (value >= 10) {
+    end -= 2;
+    std::memcpy(buffer + end, &kDigitPairs[2 * value], 2);
+  } else {
+    buffer[--end] = static_cast<char>('0' + value);
+  }
+  std::memcpy(out, buffer + end, static_cast<std::size_t>(20 - end));
+  return 20 - end;
 }
 
 // A whole number below 2^64 taken to 18 digits, exactly as the general path
