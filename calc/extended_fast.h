@@ -73,6 +73,17 @@ inline std::optional<Extended> pack(bool negative, int exponent, std::uint64_t s
       static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | exponent), significand);
 }
 
+// Zero or a normal number: what the quick roads take.
+inline bool isZeroOrNormal(const Extended& x) {
+  const int exponent = x.signExponent() & Extended::kExponentMask;
+  if (exponent == 0) return x.significand() == 0;
+  return exponent != Extended::kExponentMask && (x.significand() & Extended::kIntegerBit) != 0;
+}
+
+inline Extended signedZero(bool negative) {
+  return Extended::fromBits(negative ? Extended::kSignBit : 0, 0);
+}
+
 }  // namespace detail
 
 // a x b and a ± b (a - b where `subtract`) for two normal operands and a
@@ -80,7 +91,14 @@ inline std::optional<Extended> pack(bool negative, int exponent, std::uint64_t s
 inline std::optional<Extended> multiply(const Extended& a, const Extended& b) {
   const auto x = detail::unpack(a);
   const auto y = detail::unpack(b);
-  if (!x || !y) return std::nullopt;
+  if (!x || !y) {
+    // A zero times a finite number, as a cable of 0 dB/m gives: a zero
+    // whose sign is the product of the signs.
+    if ((a.isZero() || b.isZero()) && detail::isZeroOrNormal(a) && detail::isZeroOrNormal(b)) {
+      return detail::signedZero(a.isNegative() != b.isNegative());
+    }
+    return std::nullopt;
+  }
   detail::U128 p = detail::multiply(x->significand, y->significand);
   int exponent = x->exponent + y->exponent - Extended::kExponentBias + 1;
   if ((p.hi & Extended::kIntegerBit) == 0) {  // the product of two 1.x is below 2
@@ -94,7 +112,15 @@ inline std::optional<Extended> multiply(const Extended& a, const Extended& b) {
 inline std::optional<Extended> add(const Extended& a, const Extended& b, bool subtract) {
   auto x = detail::unpack(a);
   auto y = detail::unpack(b);
-  if (!x || !y) return std::nullopt;
+  if (!x || !y) {
+    // With a zero the other operand is the exact result; two zeros give -0
+    // only when both are negative, as rounding to nearest has it.
+    if (!detail::isZeroOrNormal(a) || !detail::isZeroOrNormal(b)) return std::nullopt;
+    const Extended other = subtract ? -b : b;
+    if (!a.isZero()) return a;
+    if (!other.isZero()) return other;
+    return detail::signedZero(a.isNegative() && other.isNegative());
+  }
   y->negative = y->negative != subtract;
   // The larger magnitude first.
   if (y->exponent > x->exponent ||
