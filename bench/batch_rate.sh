@@ -1,6 +1,6 @@
 #!/bin/sh
 # Links per second of `zakresomat-calc --batch` on one core, reading a file
-# of 200,000 varied links: every device, cable, length and antenna, typed
+# of 400,000 varied links: every device, cable, length and antenna, typed
 # gains too. With a second tool (for example a build of an earlier commit)
 # both run in turn, interleaved, and the ratio of their rates is the figure
 # that the machine's load cannot move much.
@@ -9,7 +9,7 @@
 set -eu
 tool=${1:?path to zakresomat-calc}
 reference=${2:-}
-count=${LINKS:-200000}
+count=${LINKS:-400000}
 runs=${RUNS:-5}
 links=$(mktemp)
 trap 'rm -f "$links"' EXIT
@@ -37,12 +37,21 @@ awk -v n="$count" 'BEGIN {
 pin=""
 command -v taskset >/dev/null 2>&1 && pin="taskset -c 0"
 
-# Links per second of one run of $1.
+# Links per second of one run of $1: by the processor time it took where
+# GNU time is there (other work on the machine then counts less), by the
+# clock otherwise.
+timer=/usr/bin/time
 rate() {
-  start=$(date +%s.%N)
-  $pin "$1" --batch --separator . < "$links" > /dev/null || true
-  end=$(date +%s.%N)
-  awk -v n="$count" -v s="$start" -v e="$end" 'BEGIN { printf "%.0f", n / (e - s) }'
+  if [ -x "$timer" ]; then
+    seconds=$( { $pin $timer -f "%U %S" "$1" --batch --separator . < "$links" > /dev/null; } 2>&1 |
+               tail -n 1 | awk '{ print $1 + $2 }')
+  else
+    start=$(date +%s.%N)
+    $pin "$1" --batch --separator . < "$links" > /dev/null || true
+    end=$(date +%s.%N)
+    seconds=$(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }')
+  fi
+  awk -v n="$count" -v s="$seconds" 'BEGIN { printf "%.0f", (s > 0 ? n / s : 0) }'
 }
 
 best=0
