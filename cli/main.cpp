@@ -12,6 +12,7 @@
 #include "calc/catalogue.h"
 #include "calc/locale_separator.h"
 #include "cli/batch.h"
+#include "cli/input.h"
 #include "cli/platform.h"
 
 namespace {
@@ -50,7 +51,7 @@ Options:
   --table WORDS   one row for each combination of the words' values: the
                   keys device, cable, length and antenna (1 or 2) may take
                   a range A..B or a list A,B,C; the last word varies
-                  fastest; at most 1000000 rows
+                  fastest; at most {rows} rows
   --format F      rows as tsv (the default: fields separated by TAB), csv
                   (RFC 4180) or json (one object a line); for --batch and
                   --table
@@ -63,7 +64,7 @@ A row holds the values that vary (--table), then the nine results
 (rate_11mb rate_5mb rate_2mb rate_1mb out_of_range optimal maximum loss1
 loss2). A failed computation gives the results formed before it and an
 error field, "error: " and the message in tsv. A malformed line gives only
-an error field naming the line; a line longer than 65536 bytes is one.
+an error field naming the line; a line longer than {bytes} bytes is one.
 
 Example:
   zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv
@@ -84,26 +85,31 @@ std::string helpText() {
     text += meaning;
     text += '\n';
   };
-  const auto& rules = cli::keyRules();
-  const auto& device = rules[0];
-  line("device1=P, device2=P", "device list position " + std::to_string(device.min) + " to " +
-                                   std::to_string(device.max) + ", or none:");
+  const auto range = [](int first, int last) {
+    return std::to_string(first) + " to " + std::to_string(last);
+  };
+  line("device1=P, device2=P", "device list position " +
+                                   range(calc::kDevices.front().position, calc::kDevices.back().position) +
+                                   ", or none:");
   for (const auto& row : calc::kDevices) line("", "  " + std::to_string(row.position) + " " + std::string(row.name));
   std::string cables = "cable ";
   for (const auto& row : calc::kCables) {
     cables += std::to_string(row.position) + " " + std::string(row.name) + ", ";
   }
   line("cable1=P, cable2=P", cables + "or none");
-  const auto& length = rules[2];
-  line("length1=M, length2=M", "cable length, " + std::to_string(length.min) + " to " +
-                                   std::to_string(length.max) + " m");
+  line("length1=M, length2=M", "cable length, " + range(calc::kMinCableLength, calc::kMaxCableLength) + " m");
   line("antenna1=K, antenna2=K", "antenna kind:");
   for (const auto& row : calc::kAntennas) line("", "  " + std::to_string(row.kind) + " " + std::string(row.name));
   line("gain1=TEXT, gain2=TEXT", "the typed gain in dBi: read with antenna kind " +
                                      std::to_string(calc::kTypedGainKind) + ",");
   line("", "and required with it");
-  text += kOptions;
-  return text;
+  std::string options(kOptions);
+  const auto fill = [&](std::string_view mark, std::size_t value) {
+    options.replace(options.find(mark), mark.size(), std::to_string(value));
+  };
+  fill("{rows}", cli::kMaxTableRows);
+  fill("{bytes}", cli::kMaxLineBytes);
+  return text + options;
 }
 
 void printError(std::string_view message) {
