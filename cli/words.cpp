@@ -70,23 +70,36 @@ struct Word {
   int set;           // 0 or 1
 };
 
-std::variant<Word, std::string> splitWord(std::string_view word) {
+// The common case without a string in sight: a known key and its value.
+std::optional<Word> matchWord(std::string_view word) {
+  std::size_t equals = 0;
+  while (equals < word.size() && word[equals] != '=') ++equals;
+  if (equals < 2 || equals == word.size()) return std::nullopt;
+  const std::string_view key = word.substr(0, equals);
+  const char setDigit = key.back();
+  if (setDigit != '1' && setDigit != '2') return std::nullopt;
+  const std::string_view stem = key.substr(0, key.size() - 1);
+  const auto& rules = keyRules();
+  for (std::size_t r = 0; r < rules.size(); ++r) {
+    if (rules[r].stem.size() == stem.size() && rules[r].stem[0] == stem[0] && rules[r].stem == stem) {
+      return Word{key, word.substr(equals + 1), r, setDigit - '1'};
+    }
+  }
+  return std::nullopt;
+}
+
+// Why matchWord refused a word.
+std::string wordError(std::string_view word) {
   const std::size_t equals = word.find('=');
   if (equals == std::string_view::npos || equals == 0) {
     return "the word " + quoted(word) + " is not key=value";
   }
-  const std::string_view key = word.substr(0, equals);
-  const char setDigit = key.back();
-  const std::string_view stem = key.substr(0, key.size() - 1);
-  const auto& rules = keyRules();
-  if (setDigit == '1' || setDigit == '2') {
-    for (std::size_t r = 0; r < rules.size(); ++r) {
-      if (!stem.empty() && rules[r].stem[0] == stem[0] && rules[r].stem == stem) {
-        return Word{key, word.substr(equals + 1), r, setDigit - '1'};
-      }
-    }
-  }
-  return "unknown key " + quoted(key);
+  return "unknown key " + quoted(word.substr(0, equals));
+}
+
+std::variant<Word, std::string> splitWord(std::string_view word) {
+  if (const auto matched = matchWord(word)) return *matched;
+  return wordError(word);
 }
 
 // Marks a key as given; the sentence when it was given before.
@@ -134,11 +147,11 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
     if (i == line.size()) break;
     const std::size_t start = i;
     while (i < line.size() && !isBlank(line[i])) ++i;
-    auto split = splitWord(line.substr(start, i - start));
-    if (auto* message = std::get_if<std::string>(&split)) return std::move(*message);
-    const Word& word = std::get<Word>(split);
-    if (auto message = markSeen(seen, word)) return std::move(*message);
-    if (auto message = takeWord(link, word)) return std::move(*message);
+    const std::string_view text = line.substr(start, i - start);
+    const std::optional<Word> word = matchWord(text);
+    if (!word) return wordError(text);
+    if (auto message = markSeen(seen, *word)) return std::move(*message);
+    if (auto message = takeWord(link, *word)) return std::move(*message);
   }
   for (int n = 0; n < 2; ++n) {
     if (link.sets[n].antenna == calc::kTypedGainKind && !link.sets[n].gain) return *missingGain(n);
