@@ -60,7 +60,7 @@ inline std::optional<Unpacked> unpack(const Extended& x) {
 // Rounds significand.rest (rest: the bits below, sticky in bit 0) to
 // nearest even; empty where the result leaves the normal range.
 inline std::optional<Extended> pack(bool negative, int exponent, std::uint64_t significand,
-                             std::uint64_t rest) {
+                                    std::uint64_t rest) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
     if (++significand == 0) {
@@ -172,7 +172,5 @@ inline std::optional<Extended> add(const Extended& a, const Extended& b, bool su
   }
   return detail::pack(x->negative, exponent, hi, lo);
 }
-
-
 
 }  // namespace zakresomat::calc::fast

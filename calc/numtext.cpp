@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <optional>
-#include <cstdint>
 
 namespace zakresomat::calc {
 namespace {

@@ -9,9 +9,9 @@ namespace {
 
 // Computes one link into the row that `rows` has begun; true when it failed.
 bool computeRow(const LinkWords& link, char separator, RowWriter& rows) {
-  const auto error = computeLink(link, separator, [&](calc::ResultText which, const std::string& text) {
-    rows.text(which, text);
-  });
+  const auto error =
+      computeLink(link, separator,
+                  [&](calc::ResultText which, const std::string& text) { rows.text(which, text); });
   if (error) rows.error(*error);
   return error.has_value();
 }
@@ -68,12 +68,13 @@ int runTable(const TableWords& table, Output& out, char separator, Format format
 }
 
 int runOneLink(const LinkWords& link, Output& out, char separator) {
-  const auto error = computeLink(link, separator, [&](calc::ResultText which, const std::string& text) {
-    out.text() += resultLabel(which);
-    out.text() += ": ";
-    out.text() += text;
-    out.text() += '\n';
-  });
+  const auto error =
+      computeLink(link, separator, [&](calc::ResultText which, const std::string& text) {
+        out.text() += resultLabel(which);
+        out.text() += ": ";
+        out.text() += text;
+        out.text() += '\n';
+      });
   if (error) out.text() += "error: " + *error + "\n";
   out.flush();
   return error ? kSomeFailed : kAllComputed;

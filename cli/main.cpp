@@ -35,7 +35,8 @@ Zakresomat window does after "Oblicz".
 A link is written as blank-separated KEY=VALUE words, one set at each end:
 )";
 
-constexpr std::string_view kOptions = R"(An omitted key takes the settings dialog's default: device 0, cable 0,
+constexpr std::string_view kOptions =
+    R"(An omitted key takes the settings dialog's default: device 0, cable 0,
 length 1, antenna 1. Each link starts fresh, so cable "none" means no cable
 name and 0 dB/m.
 
@@ -88,18 +89,21 @@ std::string helpText() {
   const auto range = [](int first, int last) {
     return std::to_string(first) + " to " + std::to_string(last);
   };
-  line("device1=P, device2=P", "device list position " +
-                                   range(calc::kDevices.front().position, calc::kDevices.back().position) +
-                                   ", or none:");
-  for (const auto& row : calc::kDevices) line("", "  " + std::to_string(row.position) + " " + std::string(row.name));
+  line("device1=P, device2=P",
+       "device list position " +
+           range(calc::kDevices.front().position, calc::kDevices.back().position) + ", or none:");
+  for (const auto& row : calc::kDevices)
+    line("", "  " + std::to_string(row.position) + " " + std::string(row.name));
   std::string cables = "cable ";
   for (const auto& row : calc::kCables) {
     cables += std::to_string(row.position) + " " + std::string(row.name) + ", ";
   }
   line("cable1=P, cable2=P", cables + "or none");
-  line("length1=M, length2=M", "cable length, " + range(calc::kMinCableLength, calc::kMaxCableLength) + " m");
+  line("length1=M, length2=M",
+       "cable length, " + range(calc::kMinCableLength, calc::kMaxCableLength) + " m");
   line("antenna1=K, antenna2=K", "antenna kind:");
-  for (const auto& row : calc::kAntennas) line("", "  " + std::to_string(row.kind) + " " + std::string(row.name));
+  for (const auto& row : calc::kAntennas)
+    line("", "  " + std::to_string(row.kind) + " " + std::string(row.name));
   line("gain1=TEXT, gain2=TEXT", "the typed gain in dBi: read with antenna kind " +
                                      std::to_string(calc::kTypedGainKind) + ",");
   line("", "and required with it");
@@ -144,7 +148,8 @@ std::optional<std::string> optionValue(std::span<const std::string> args, std::s
 }
 
 bool isOption(std::string_view arg, std::string_view name) {
-  return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+  return arg == name ||
+         (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
 }
 
 std::variant<Options, std::string> parseOptions(std::span<const std::string> args) {
@@ -185,7 +190,8 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string> arg
       const auto value = optionValue(args, i, "--format");
       if (!value) return std::string("--format takes tsv, csv or json");
       options.format = cli::formatNamed(*value);
-      if (!options.format) return "--format takes tsv, csv or json, not " + cli::quotedInput(*value);
+      if (!options.format)
+        return "--format takes tsv, csv or json, not " + cli::quotedInput(*value);
     } else if (arg.starts_with("-")) {
       return "unknown option " + cli::quotedInput(arg);
     } else {

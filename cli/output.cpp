@@ -16,6 +16,7 @@ struct ResultRow {
   std::string_view column;  // the name of the field in rows
 };
 
+// clang-format off
 constexpr std::array<ResultRow, calc::kResultTextCount> kResults{{
     {calc::ResultText::Rate11Mb,   "Odległość przy 11 Mb",                                    "rate_11mb"},
     {calc::ResultText::Rate5Mb,    "Odległość przy 5 Mb",                                     "rate_5mb"},
@@ -27,6 +28,7 @@ constexpr std::array<ResultRow, calc::kResultTextCount> kResults{{
     {calc::ResultText::LossSet1,   "Strata na kablu i złączu, zestaw 1",                      "loss1"},
     {calc::ResultText::LossSet2,   "Strata na kablu i złączu, zestaw 2",                      "loss2"},
 }};
+// clang-format on
 
 constexpr std::string_view kErrorColumn = "error";
 

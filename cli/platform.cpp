@@ -3,12 +3,12 @@
 #include <climits>
 
 #if defined(_WIN32)
-// windows.h first: shellapi.h builds on it.
+// clang-format off: windows.h first, shellapi.h builds on it.
 #include <windows.h>
-
+#include <shellapi.h>
+// clang-format on
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -25,6 +25,7 @@ std::array<KeyRule, 5> makeRules() {
   const int lastCable = kCables.back().position;
   const int firstKind = kAntennas.front().kind;
   const int lastKind = kAntennas.back().kind;
+  // clang-format off
   return {{
       {"device",  &SetWords::device,  0, lastDevice, true,
        "a device position " + from(0, lastDevice) + " or none"},
@@ -36,6 +37,7 @@ std::array<KeyRule, 5> makeRules() {
        "an antenna kind " + from(firstKind, lastKind)},
       {"gain",    nullptr,            0, 0, false, "the typed gain"},
   }};
+  // clang-format on
 }
 
 std::string quoted(std::string_view text) { return quotedInput(text); }
@@ -81,7 +83,8 @@ std::optional<Word> matchWord(std::string_view word) {
   const std::string_view stem = key.substr(0, key.size() - 1);
   const auto& rules = keyRules();
   for (std::size_t r = 0; r < rules.size(); ++r) {
-    if (rules[r].stem.size() == stem.size() && rules[r].stem[0] == stem[0] && rules[r].stem == stem) {
+    if (rules[r].stem.size() == stem.size() && rules[r].stem[0] == stem[0] &&
+        rules[r].stem == stem) {
       return Word{key, word.substr(equals + 1), r, setDigit - '1'};
     }
   }
@@ -312,10 +315,10 @@ std::optional<std::string> computeLink(const LinkWords& words, char separator,
   // first bad gain text is the first failure even when set 2 overflows.
   std::uint8_t firstBad = 0;
   try {
-    const bool accepted = calc::acceptSettings(link, choices[0], choices[1], separator,
-                                               [&](std::uint8_t setNo) {
-                                                 if (firstBad == 0) firstBad = setNo;
-                                               });
+    const bool accepted =
+        calc::acceptSettings(link, choices[0], choices[1], separator, [&](std::uint8_t setNo) {
+          if (firstBad == 0) firstBad = setNo;
+        });
     if (!accepted) return std::string(calc::badGainMessage(firstBad));
     calc::CalculateTexts(link, separator, sink);
   } catch (const calc::FloatError& error) {
