@@ -3,7 +3,8 @@
 #include <climits>
 
 #if defined(_WIN32)
-// clang-format off: windows.h first, shellapi.h builds on it.
+// windows.h first: shellapi.h builds on it.
+// clang-format off
 #include <windows.h>
 #include <shellapi.h>
 // clang-format on
