@@ -36,7 +36,9 @@ bool LineReader::fill() {
       atEnd_ = true;
       return false;
     }
-    if (errno != EINTR) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      waitUntilReady(fd_, false);
+    } else if (errno != EINTR) {
       throw IoError("cannot read " + name_ + ": " + std::strerror(errno));
     }
   }

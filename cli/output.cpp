@@ -80,6 +80,10 @@ void Output::flush() {
     const long written = writeSome(fd_, buffer_.data() + done, buffer_.size() - done);
     if (written < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        waitUntilReady(fd_, true);
+        continue;
+      }
       const int cause = errno;
       buffer_.clear();  // what could not be written is lost: no second try at exit
       throw IoError("cannot write " + name_ + ": " + std::strerror(cause));

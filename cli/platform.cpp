@@ -1,5 +1,6 @@
 #include "cli/platform.h"
 
+#include <cerrno>
 #include <climits>
 
 #if defined(_WIN32)
@@ -74,6 +75,10 @@ long writeSome(int fd, const char* data, std::size_t size) {
   return _write(fd, data, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
 }
 
+void waitUntilReady(int, bool) {
+  // Windows' _read and _write do not return EAGAIN; nothing to wait for.
+}
+
 bool inputWaiting(int fd) {
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   switch (GetFileType(handle)) {
@@ -101,6 +106,12 @@ std::vector<std::string> arguments(int argc, char** argv) {
 long readSome(int fd, char* data, std::size_t size) { return ::read(fd, data, size); }
 
 long writeSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+
+void waitUntilReady(int fd, bool forWriting) {
+  pollfd request{fd, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
+  while (::poll(&request, 1, -1) < 0 && errno == EINTR) {
+  }
+}
 
 bool inputWaiting(int fd) {
   pollfd request{fd, POLLIN, 0};

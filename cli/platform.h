@@ -21,6 +21,10 @@ std::vector<std::string> arguments(int argc, char** argv);
 long readSome(int fd, char* data, std::size_t size);
 long writeSome(int fd, const char* data, std::size_t size);
 
+// Waits until `fd` can be read (or written, where `forWriting`) without
+// EAGAIN: a descriptor that another program left non-blocking.
+void waitUntilReady(int fd, bool forWriting);
+
 // Whether a read of `fd` would return at once: true for a file, or a pipe
 // or terminal that holds input (or has reached its end).
 bool inputWaiting(int fd);

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -376,12 +379,16 @@ TEST(ZakresomatCalc, BrokenPipeExitsThree) {
 }
 
 // A script writes one line and waits: the answer must come while the input
-// is still open.
+// is still open. The script's end of the pipe is non-blocking, as some
+// runtimes leave it, so a read that finds nothing yet must wait, not fail.
 TEST(ZakresomatCalc, AnswersEachLineWhileTheInputStaysOpen) {
   int in[2];
   int out[2];
   ASSERT_EQ(::pipe(in), 0);
   ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  // A tool that gave up shows as a failed write here, not as a signal.
+  ::signal(SIGPIPE, SIG_IGN);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
@@ -412,6 +419,40 @@ TEST(ZakresomatCalc, AnswersEachLineWhileTheInputStaysOpen) {
   ::close(in[1]);
   ::close(out[0]);
   EXPECT_EQ(exitStatus(pid), 0);
+}
+
+// Standard output left non-blocking by another program: once the pipe is
+// full, a write finds no room and must wait for the reader, not fail.
+TEST(ZakresomatCalc, WaitsForRoomInANonBlockingPipe) {
+  const std::string inPath = scratch("in");
+  std::ofstream(inPath, std::ios::binary) << std::string(10000, '\n');
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const pid_t pid = spawnTool({"--batch", "--separator", "."}, {}, actions);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+
+  // The answers (590 kB) cannot all have gone out before the pipe is full.
+  const int capacity = ::fcntl(out[0], F_GETPIPE_SZ);
+  int held = 0;
+  while (::ioctl(out[0], FIONREAD, &held) == 0 && held < capacity) {
+    ::sched_yield();
+  }
+  std::string answers;
+  char buffer[1 << 16];
+  for (long got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    answers.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(out[0]);
+  std::remove(inPath.c_str());
+  EXPECT_EQ(exitStatus(pid), 0);
+  EXPECT_EQ(answers.size(), 10000 * kCaseA.size());
 }
 
 // A line beyond 64 KiB is refused on its own; its neighbours are answered.
