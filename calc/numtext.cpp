@@ -82,11 +82,18 @@ Extended::Decimal integerDecimal(std::uint64_t magnitude, bool negative) {
   return result;
 }
 
+// A value's 18 significant digits as one number: digits x 10^(exponent - 18).
+struct DecimalInteger {
+  std::uint64_t digits;  // 10^17 .. 10^18 - 1
+  int exponent;
+  bool negative;
+};
+
 #if defined(__SIZEOF_INT128__)
 // A value between about 0.01 and 2^64 with a fractional part, as every loss
 // is: its 18 digits are floor(m x 10^p / 2^k) with m the 64-bit significand,
 // rounded by the exact remainder, all within 128 bits.
-std::optional<Extended::Decimal> fractionDecimal(const Extended& value) {
+std::optional<DecimalInteger> fractionDigits(const Extended& value) {
   using U128 = unsigned __int128;
   constexpr int kMaxPower = 19;  // 10^19 < 2^64: m x 10^p fits in 128 bits
   const int biased = value.signExponent() & Extended::kExponentMask;
@@ -120,18 +127,61 @@ std::optional<Extended::Decimal> fractionDecimal(const Extended& value) {
       digits = lowest;
       ++exponent;
     }
-    Extended::Decimal result;
-    result.negative = value.isNegative();
-    writeDigits(static_cast<std::uint64_t>(digits), result.digits.data());
-    result.count = kDecimalDigits;
-    result.exponent = exponent;
-    return result;
+    return DecimalInteger{static_cast<std::uint64_t>(digits), exponent, value.isNegative()};
   }
   return std::nullopt;
 }
 #else
-std::optional<Extended::Decimal> fractionDecimal(const Extended&) { return std::nullopt; }
+std::optional<DecimalInteger> fractionDigits(const Extended&) { return std::nullopt; }
 #endif
+
+std::optional<Extended::Decimal> fractionDecimal(const Extended& value) {
+  const std::optional<DecimalInteger> fraction = fractionDigits(value);
+  if (!fraction) return std::nullopt;
+  Extended::Decimal result;
+  result.negative = fraction->negative;
+  writeDigits(fraction->digits, result.digits.data());
+  result.count = kDecimalDigits;
+  result.exponent = fraction->exponent;
+  return result;
+}
+
+// The text of 0.d1d2... x 10^exponent, `shown` holding the digits without
+// trailing zeros: fixed notation for exponents -3 to 15, scientific
+// otherwise.
+std::string layout(bool negative, std::string_view shown, int exponent, char separator) {
+  const int count = static_cast<int>(shown.size());
+  std::string text;
+  if (negative) text += '-';
+  if (exponent >= kMinFixedExponent && exponent <= kMaxFixedExponent) {
+    if (exponent >= 1) {
+      if (count <= exponent) {
+        text += shown;
+        text.append(static_cast<std::size_t>(exponent - count), '0');
+      } else {
+        text += shown.substr(0, static_cast<std::size_t>(exponent));
+        text += separator;
+        text += shown.substr(static_cast<std::size_t>(exponent));
+      }
+    } else {
+      text += '0';
+      text += separator;
+      text.append(static_cast<std::size_t>(-exponent), '0');
+      text += shown;
+    }
+  } else {
+    text += shown[0];
+    if (count > 1) {
+      text += separator;
+      text += shown.substr(1);
+    }
+    text += 'E';
+    const int power = exponent - 1;
+    if (power < 0) text += '-';
+    text += std::to_string(power < 0 ? -power : power);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -168,6 +218,26 @@ std::string numberText(const Extended& value, char separator) {
     }
   }
 
+  // A moderate fraction, as every loss: its 18 digits cut to 15 as a
+  // number, where a remainder of 500 or more is a 16th digit of 5 or more.
+  // (Whole numbers keep the road of decimalDigits.)
+  const auto fraction = value.isInteger() ? std::nullopt : fractionDigits(value);
+  if (fraction) {
+    constexpr std::uint64_t kCut = kPowersOf10[kDecimalDigits - kTextDigits];
+    std::uint64_t kept = fraction->digits / kCut;
+    int exponent = fraction->exponent;
+    if (fraction->digits % kCut >= kCut / 2) ++kept;
+    if (kept == kPowersOf10[kTextDigits]) {  // 999...9 carried over: 1 x 10^exponent
+      kept = 1;
+      ++exponent;
+    }
+    while (kept % 10 == 0) kept /= 10;
+    char digits[kTextDigits];
+    const int count = writeDigits(kept, digits);
+    return layout(fraction->negative, std::string_view(digits, static_cast<std::size_t>(count)),
+                  exponent, separator);
+  }
+
   Extended::Decimal decimal = decimalDigits(value);
   char* digits = decimal.digits.data();
   int count = decimal.count;
@@ -191,38 +261,8 @@ std::string numberText(const Extended& value, char separator) {
     }
   }
   while (count > 1 && digits[count - 1] == '0') --count;
-  const std::string_view shown(digits, static_cast<std::size_t>(count));
-
-  std::string text;
-  if (decimal.negative) text += '-';
-  if (exponent >= kMinFixedExponent && exponent <= kMaxFixedExponent) {
-    if (exponent >= 1) {
-      if (count <= exponent) {
-        text += shown;
-        text.append(static_cast<std::size_t>(exponent - count), '0');
-      } else {
-        text += shown.substr(0, static_cast<std::size_t>(exponent));
-        text += separator;
-        text += shown.substr(static_cast<std::size_t>(exponent));
-      }
-    } else {
-      text += '0';
-      text += separator;
-      text.append(static_cast<std::size_t>(-exponent), '0');
-      text += shown;
-    }
-  } else {
-    text += shown[0];
-    if (count > 1) {
-      text += separator;
-      text += shown.substr(1);
-    }
-    text += 'E';
-    const int power = exponent - 1;
-    if (power < 0) text += '-';
-    text += std::to_string(power < 0 ? -power : power);
-  }
-  return text;
+  return layout(decimal.negative, std::string_view(digits, static_cast<std::size_t>(count)),
+                exponent, separator);
 }
 
 }  // namespace zakresomat::calc
