@@ -207,7 +207,8 @@ std::string numberText(const Extended& value, char separator) {
   // its own text: no digit is cut, and the notation is fixed. 358 -> "358".
   const int biased = value.signExponent() & Extended::kExponentMask;
   const int shift = biased - Extended::kExponentBias - 63;
-  if (shift <= 0 && shift > -64 && value.isInteger()) {
+  if (shift <= 0 && shift > -64 &&
+      (value.significand() & ((std::uint64_t{1} << -shift) - 1)) == 0) {  // no fraction bits
     const std::uint64_t magnitude = value.significand() >> -shift;
     if (magnitude < kPowersOf10[kTextDigits]) {
       char digits[kTextDigits + 1];
