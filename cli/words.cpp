@@ -21,16 +21,18 @@ std::array<KeyRule, 5> makeRules() {
   using calc::kAntennas;
   using calc::kCables;
   using calc::kDevices;
+  const int firstDevice = kDevices.front().position;
   const int lastDevice = kDevices.back().position;
+  const int firstCable = kCables.front().position;
   const int lastCable = kCables.back().position;
   const int firstKind = kAntennas.front().kind;
   const int lastKind = kAntennas.back().kind;
   // clang-format off
   return {{
-      {"device",  &SetWords::device,  0, lastDevice, true,
-       "a device position " + from(0, lastDevice) + " or none"},
-      {"cable",   &SetWords::cable,   0, lastCable, true,
-       "a cable position " + from(0, lastCable) + " or none"},
+      {"device",  &SetWords::device,  firstDevice, lastDevice, true,
+       "a device position " + from(firstDevice, lastDevice) + " or none"},
+      {"cable",   &SetWords::cable,   firstCable, lastCable, true,
+       "a cable position " + from(firstCable, lastCable) + " or none"},
       {"length",  &SetWords::length,  calc::kMinCableLength, calc::kMaxCableLength, false,
        "a length of " + from(calc::kMinCableLength, calc::kMaxCableLength) + " m"},
       {"antenna", &SetWords::antenna, firstKind, lastKind, false,
@@ -39,8 +41,6 @@ std::array<KeyRule, 5> makeRules() {
   }};
   // clang-format on
 }
-
-std::string quoted(std::string_view text) { return quotedInput(text); }
 
 // A whole number within the rule's range, or `none` where the rule allows it.
 std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
@@ -61,7 +61,7 @@ std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
 }
 
 std::string badValue(std::string_view key, const KeyRule& rule, std::string_view value) {
-  return "the key " + quoted(key) + " takes " + rule.meaning + ", not " + quoted(value);
+  return "the key " + quotedInput(key) + " takes " + rule.meaning + ", not " + quotedInput(value);
 }
 
 // A word split into its key and value, with the key's rule and set.
@@ -95,9 +95,9 @@ std::optional<Word> matchWord(std::string_view word) {
 std::string wordError(std::string_view word) {
   const std::size_t equals = word.find('=');
   if (equals == std::string_view::npos || equals == 0) {
-    return "the word " + quoted(word) + " is not key=value";
+    return "the word " + quotedInput(word) + " is not key=value";
   }
-  return "unknown key " + quoted(word.substr(0, equals));
+  return "unknown key " + quotedInput(word.substr(0, equals));
 }
 
 std::variant<Word, std::string> splitWord(std::string_view word) {
@@ -108,7 +108,7 @@ std::variant<Word, std::string> splitWord(std::string_view word) {
 // Marks a key as given; the sentence when it was given before.
 std::optional<std::string> markSeen(std::array<std::array<bool, 5>, 2>& seen, const Word& word) {
   bool& already = seen[word.set][word.rule];
-  if (already) return "the key " + quoted(word.key) + " is given twice";
+  if (already) return "the key " + quotedInput(word.key) + " is given twice";
   already = true;
   return std::nullopt;
 }
