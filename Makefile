@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps build asan bench fuzz package clean
+.PHONY: run test deps build asan bench fuzz package windows-check clean
 
 run: build
 	@if [ -x $(BUILD_DIR)/app/zakresomat ]; then \
@@ -33,6 +33,7 @@ bench: deps
 	cmake --build --preset release -j $(JOBS) --target zakresomat-bench zakresomat-calc
 	build/release/bench/zakresomat-bench
 	sh bench/batch_rate.sh build/release/cli/zakresomat-calc
+	sh bench/batch_limits.sh build/release/cli/zakresomat-calc
 
 fuzz:
 	@sh tools/deps.sh fuzz
@@ -49,6 +50,13 @@ package: deps
 	cmake --build --preset package -j $(JOBS)
 	cpack --preset package
 	mv build/package/zakresomat_*.deb .
+
+# Optional, by hand: zakresomat-calc built with mingw-w64 and checked under
+# Wine against the Linux build (needs the packages named in the script).
+windows-check:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zakresomat-calc
+	sh cli/windows_check.sh build/release/cli/zakresomat-calc
 
 clean:
 	rm -rf build zakresomat_*.deb

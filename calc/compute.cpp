@@ -124,7 +124,7 @@ std::string_view resultLabel(ResultText text) {
       "Odległość przy 5 Mb",
       "Odległość przy 2 Mb",
       "Odległość przy 1 Mb",
-      "Poza zasięgiem",
+      "Poza zasięgiem od",
       "Optymalny zasięg zestawu",
       "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb",
       "Strata na kablu i złączu, zestaw 1",

@@ -1,45 +1,28 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <cstdio>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <variant>
-
-#include "calc/compute.h"
+#include "cli/output.h"
+#include "cli/words.h"
 
 namespace zakresomat::cli {
 
-// One end of a link as written on a line: `device1=2 cable1=none ...`.
-// Omitted keys take the settings dialog's defaults.
-struct SetWords {
-  int device = 0;                   // 0..4, or calc::kNoSelection for `none`
-  int cable = 0;                    // 0..2, or calc::kNoSelection
-  int length = 1;                   // m, 1..40
-  std::uint8_t antenna = 1;         // kind 1..9
-  std::optional<std::string> gain;  // the typed gain, for kind 9
-};
+// What a run ends with: 0 when no result had an error, 1 otherwise. A bad
+// command line is 2 and a failed read or write 3 (main's).
+inline constexpr int kAllComputed = 0;
+inline constexpr int kSomeFailed = 1;
 
-struct LinkWords {
-  std::array<SetWords, 2> sets;
-};
+// Reads links from `inFd`, one per line, and writes one row for each: the
+// nine texts, or the texts formed before a failure and an error field, or
+// for a malformed line only an error field naming the line. Each answer
+// goes out as soon as no more input is waiting, so a script that writes a
+// line and waits gets its answer; a file is answered in large blocks.
+int runBatch(int inFd, Output& out, char separator, Format format, bool header);
 
-// Reads blank-separated key=value words. On a malformed line, the sentence
-// that says which key is wrong, without the line number.
-std::variant<LinkWords, std::string> parseLink(std::string_view line);
+// One row for each combination of the table's values, after a header row
+// (tsv and csv).
+int runTable(const TableWords& table, Output& out, char separator, Format format);
 
-// Accepts the link as the settings dialog's OK would on a fresh window, then
-// runs Calculate: each text goes to `sink` as soon as it is formed. Returns
-// the error that ended it, as the user reads it ("Floating point overflow.",
-// or the dialog's message for the first set whose gain does not convert).
-std::optional<std::string> computeLink(const LinkWords& link, char separator,
-                                       const calc::TextSink& sink);
-
-// Reads links from `in`, one per line, and writes one line for each: the
-// nine texts separated by TAB, or the texts formed before a failure and a
-// last field "error: ...". Returns 0 when no line failed, 1 otherwise.
-int runBatch(std::FILE* in, std::FILE* out, char separator);
+// The one link of the command line: each result on a line of its own with
+// its Polish label, then "error: ..." where one ended it.
+int runOneLink(const LinkWords& link, Output& out, char separator);
 
 }  // namespace zakresomat::cli

@@ -252,6 +252,21 @@ TEST(ExtendedDifferential, ArithmeticMatchesX87BitForBit) {
   }
 }
 
+// Zeros take the quick road (a cable of 0 dB/m, a range of 0 m): the
+// result and its sign must be the hardware's.
+TEST(ExtendedDifferential, SignedZerosMatchX87) {
+  const Extended values[] = {Extended(0.0), -Extended(0.0), Extended(1.5), Extended(-1.5),
+                             Extended::fromBits(0, 1) /* subnormal */};
+  for (const Extended& a : values) {
+    for (const Extended& b : values) {
+      for (const Op op : {Op::Add, Op::Sub, Op::Mul}) {
+        expectSameAsNative(op, a, b);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
 TEST(ExtendedDifferential, ConversionsMatchX87BitForBit) {
   std::mt19937_64 random(42);
   OperandSource source(7);

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cstdlib>
+#include <locale>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,6 +193,7 @@ TEST(UserDecimalSeparator, ReadsTheEnvironmentWithoutTouchingTheCLocale) {
   }
   ::unsetenv("LC_ALL");
   EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
+  EXPECT_EQ(std::locale().name(), "C") << "the global C++ locale stays as it was";
 }
 
 }  // namespace

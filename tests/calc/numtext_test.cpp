@@ -88,6 +88,45 @@ TEST(NumberText, QuickDigitsAreMpfrsDigits) {
   }
 }
 
+// A fraction's text is cut from its 18 digits as a number; it must read as
+// the same cut done digit by digit on MPFR's 18 digits.
+TEST(NumberText, FractionsCutAsMpfrsDigits) {
+  const auto reference = [](const Extended& x) {
+    const Extended::Decimal d = x.toDecimal(kDecimalDigits);
+    std::string digits(d.text());
+    int exponent = d.exponent;
+    const bool up = digits[kTextDigits] >= '5';
+    digits.resize(kTextDigits);
+    int i = kTextDigits - 1;
+    while (up && i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (up && i < 0) {
+      digits = "1";
+      ++exponent;
+    } else if (up) {
+      ++digits[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // Fixed notation: every value here lies between 10^-3 and 10^15.
+    std::string text = d.negative ? "-" : "";
+    if (exponent <= 0) return text + "0." + std::string(-exponent, '0') + digits;
+    if (static_cast<int>(digits.size()) <= exponent) return text + digits + std::string(exponent - digits.size(), '0');
+    return text + digits.substr(0, exponent) + "." + digits.substr(exponent);
+  };
+  std::mt19937_64 random(7);
+  int compared = 0;
+  while (compared < 100'000) {
+    // Magnitudes from 2^-9 to 2^49, all 64 bits or a double's 53.
+    const int exponent = Extended::kExponentBias - 9 + static_cast<int>(random() % 58);
+    std::uint64_t significand = random() | Extended::kIntegerBit;
+    if (compared % 2 == 0) significand &= ~std::uint64_t{0x7FF};
+    const std::uint16_t sign = (random() & 1) ? Extended::kSignBit : 0;
+    const Extended x = Extended::fromBits(static_cast<std::uint16_t>(sign | exponent), significand);
+    if (x.isInteger()) continue;
+    ASSERT_EQ(numberText(x, '.'), reference(x)) << compared;
+    ++compared;
+  }
+}
+
 TEST(NumberText, InfinityAndNaNNeverReachedButDefined) {
   const Extended inf = Extended::fromBits(0x7FFF, Extended::kIntegerBit);
   EXPECT_EQ(numberText(inf, ','), "INF");

@@ -1,38 +1,117 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/calc/reference_cases.h"
 
+extern char** environ;
+
 namespace {
+
+// Every case runs the real zakresomat-calc in a child of its own.
 
 struct ToolRun {
   int status;
   std::string out;
+  std::string err;
 };
 
-// Runs the real zakresomat-calc with `input` on standard input.
-ToolRun runTool(const std::string& arguments, const std::string& input) {
-  // ctest runs the cases of this program in parallel: each its own files.
-  const std::string stem = ::testing::TempDir() + "zk_cli_" + std::to_string(::getpid()) + "_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::string inPath = stem + "_in.txt";
-  const std::string outPath = stem + "_out.txt";
-  std::ofstream(inPath, std::ios::binary) << input;
-  const std::string command = std::string(ZK_CALC_TOOL) + " " + arguments + " < " + inPath + " > " +
-                              outPath + " 2>&1";
-  const int raw = std::system(command.c_str());
-  std::stringstream out;
-  out << std::ifstream(outPath, std::ios::binary).rdbuf();
-  std::remove(inPath.c_str());
-  std::remove(outPath.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out.str()};
+std::string slurp(const std::string& path) {
+  std::stringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// A file name of this test's own: ctest runs the cases side by side.
+std::string scratch(const std::string& what) {
+  return ::testing::TempDir() + "zk_cli_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
+}
+
+// The child's environment: ours without the locale variables, then `locale`
+// as LC_ALL, so that a Polish machine runs the cases as any other.
+std::vector<std::string> environmentWith(const std::string& locale) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string var = *e;
+    if (var.starts_with("LC_") || var.starts_with("LANG=") || var.starts_with("LANGUAGE=")) continue;
+    env.push_back(var);
+  }
+  env.push_back("LC_ALL=" + locale);
+  return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> p;
+  for (std::string& s : strings) p.push_back(s.data());
+  p.push_back(nullptr);
+  return p;
+}
+
+// What the child's standard streams are.
+struct Streams {
+  std::string inPath = "";      // empty: `input`, through a file
+  std::string outPath = "";     // empty: captured; "closed": no standard output at all
+  std::string locale = "C";
+};
+
+pid_t spawnTool(std::vector<std::string> args, const Streams& streams,
+                posix_spawn_file_actions_t& actions) {
+  args.insert(args.begin(), ZK_CALC_TOOL);
+  std::vector<std::string> env = environmentWith(streams.locale);
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, ZK_CALC_TOOL, &actions, nullptr, pointers(args).data(),
+                        pointers(env).data()),
+            0);
+  return pid;
+}
+
+int exitStatus(pid_t pid) {
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+ToolRun runTool(const std::vector<std::string>& args, const std::string& input = "",
+                const Streams& streams = {}) {
+  const std::string inPath = streams.inPath.empty() ? scratch("in") : streams.inPath;
+  const std::string outPath = streams.outPath.empty() ? scratch("out") : streams.outPath;
+  const std::string errPath = scratch("err");
+  if (streams.inPath.empty()) std::ofstream(inPath, std::ios::binary) << input;
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+  if (streams.outPath == "closed") {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int status = exitStatus(spawnTool(args, streams, actions));
+  posix_spawn_file_actions_destroy(&actions);
+
+  ToolRun run{status, streams.outPath.empty() ? slurp(outPath) : "", slurp(errPath)};
+  if (streams.inPath.empty()) std::remove(inPath.c_str());
+  if (streams.outPath.empty()) std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+  return run;
 }
 
 using zakresomat::calc::testing::kReferenceCases;
@@ -58,6 +137,9 @@ std::string wordsOf(const SetParams& set, int setNo) {
   return words;
 }
 
+const std::string kCaseA = "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi\n";
+const std::string kCaseC = "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi\n";
+
 // The batch tool gives every reference link's texts, the failing ones with
 // the texts formed before the failure and an error field.
 TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
@@ -73,7 +155,7 @@ TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
     if (c.error) line += (line.empty() ? "" : "\t") + std::string("error: ") + c.error;
     expected += line + "\n";
   }
-  const ToolRun run = runTool("--batch --separator ,", links);
+  const ToolRun run = runTool({"--batch", "--separator", ","}, links);
   EXPECT_EQ(run.out, expected);
   EXPECT_EQ(run.status, 1) << "two links failed";
 }
@@ -81,11 +163,8 @@ TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
 TEST(ZakresomatCalc, BatchWithoutErrorsExitsZero) {
   // An empty line is the default link; CRLF line ends and a last line
   // without one are read as well.
-  const ToolRun run = runTool("--batch --separator .", "\nantenna2=2 length2=16\r\nlength1=40");
-  EXPECT_EQ(run.out,
-            "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi\n"
-            "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi\n"
-            "2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi\n");
+  const ToolRun run = runTool({"--batch", "--separator", "."}, "\nantenna2=2 length2=16\r\nlength1=40");
+  EXPECT_EQ(run.out, kCaseA + kCaseC + "2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -109,6 +188,14 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
        "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
       {"antenna2=9 gain2=12.5", "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2"},
       {"antenna1=9 gain1=1E400", "error: Floating point overflow."},
+      // Both gains fail: the dialog reports set 1's text before set 2's
+      // overflow, so that is the first failure; set 1's overflow ends the
+      // OK before set 2 is looked at.
+      {"antenna1=9 gain1=abc antenna2=9 gain2=1E400",
+       "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
+      {"antenna1=9 gain1=1E400 antenna2=9 gain2=abc", "error: Floating point overflow."},
+      // Linux and Windows alike refuse a gain that is no number.
+      {"antenna1=9 gain1=½", "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
       // A gain key is ignored unless its antenna is "Inna".
       {"gain1=abc", "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1,74 dBi\t1,74 dBi"},
       // A fresh link with no cable: no name and 0 dB/m, the connector alone;
@@ -117,27 +204,55 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const ToolRun run = runTool("--batch --separator ,", std::string(c.line) + "\n");
+    const ToolRun run = runTool({"--batch", "--separator", ","}, std::string(c.line) + "\n");
     EXPECT_EQ(run.out, std::string(c.output) + "\n");
   }
-  const ToolRun numbered = runTool("--batch --separator ,", "\n\nfoo1=1\n");
+  const ToolRun numbered = runTool({"--batch", "--separator", ","}, "\n\nfoo1=1\n");
   EXPECT_NE(numbered.out.find("error: line 3: unknown key \"foo1\"."), std::string::npos) << numbered.out;
 }
 
+// Input quoted in a message can neither drive the terminal nor break UTF-8:
+// control bytes, C1 controls and bytes outside valid UTF-8 come out as \xNN.
+TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"terminal title escape", "device1=\x1B]0;x\x07", "\"\\x1B]0;x\\x07\""},
+      {"carriage return inside", "foo\rbar=1", "\"foo\\x0Dbar\""},
+      {"DEL and C1 CSI", "x\x7F\xC2\x9B=1", "\"x\\x7F\\xC2\\x9B\""},
+      {"Polish letters stay", "źródło=1", "\"źródło\""},
+      {"lone continuation and truncated", "a\x80\xE2\x82=1", "\"a\\x80\\xE2\\x82\""},
+      {"overlong slash and surrogate", "\xC0\xAF\xED\xA0\x80=1", "\"\\xC0\\xAF\\xED\\xA0\\x80\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = runTool({"--batch"}, c.line + "\n");
+    EXPECT_NE(run.out.find(c.output), std::string::npos) << run.out;
+    for (const char ch : run.out) {
+      const auto byte = static_cast<unsigned char>(ch);
+      EXPECT_TRUE(byte >= 0x20 || ch == '\t' || ch == '\n') << "control byte " << int(byte);
+    }
+  }
+}
+
 TEST(ZakresomatCalc, OneLinkFromTheCommandLine) {
-  ToolRun run = runTool("--separator , antenna2=2 length2=16", "");
+  ToolRun run = runTool({"--separator", ",", "antenna2=2", "length2=16"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Odległość przy 11 Mb: 120 m\n"
             "Odległość przy 5 Mb: 144 m\n"
             "Odległość przy 2 Mb: 173 m\n"
             "Odległość przy 1 Mb: 299 m\n"
-            "Poza zasięgiem: 358 m\n"
+            "Poza zasięgiem od: 358 m\n"
             "Optymalny zasięg zestawu: 144 m\n"
             "Maksymalny zasięg zestawu przy stabilnej prędkości 1 Mb: 298 m\n"
             "Strata na kablu i złączu, zestaw 1: 1,74 dBi\n"
             "Strata na kablu i złączu, zestaw 2: 11,34 dBi\n");
-  run = runTool("--separator , antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2", "");
+  run = runTool({"--separator=,", "antenna1=9", "gain1=157", "antenna2=9", "gain2=157", "cable1=2",
+                 "cable2=2", "device1=2"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("Odległość przy 1 Mb: 7,82838454516561E18 m\nerror: Invalid floating point operation.\n"),
             std::string::npos)
@@ -145,20 +260,258 @@ TEST(ZakresomatCalc, OneLinkFromTheCommandLine) {
 }
 
 TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
-  for (const char* arguments : {"--separator", "--separator ab", "--frobnicate", "length1=99",
-                                "--batch length1=2"}) {
-    SCOPED_TRACE(arguments);
-    EXPECT_EQ(runTool(arguments, "").status, 2);
+  const std::vector<std::vector<std::string>> cases = {
+      {"--separator"}, {"--frobnicate"}, {"-x"}, {"length1=99"}, {"--batch", "length1=2"},
+      {"--batch", "--table"}, {"--format", "xml", "--batch"}, {"--format"}, {"--header"},
+      {"--table", "length1=1..41"}, {"--table", "antenna1=8,9"}, {"--table", "cable1=none..2"},
+      {"--table", "length1=1..40", "length2=1..40", "antenna1=1..9", "antenna2=1..9", "gain1=1",
+       "gain2=1", "cable1=0..2", "device1=0..4"},  // 1,944,000 rows
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("zakresomat-calc: "), std::string::npos) << run.err;
   }
-  const ToolRun help = runTool("--help", "");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--batch"), std::string::npos);
+}
+
+// A separator must not be taken for part of a number, a word or a line.
+TEST(ZakresomatCalc, SeparatorIsOnePrintableCharacterOfItsOwn) {
+  for (const char* refused : {"\n", "\t", " ", "5", "e", "E", "+", "-", "=", "ab", "", "\x7F", "ł"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(refused)));
+    EXPECT_EQ(runTool({"--separator", refused}).status, 2);
+    EXPECT_EQ(runTool({std::string("--separator=") + refused}).status, 2);
+  }
+  for (const char* accepted : {";", "?", "_"}) {
+    SCOPED_TRACE(accepted);
+    const ToolRun run = runTool({"--batch", std::string("--separator=") + accepted},
+                                std::string("antenna1=9 gain1=1") + accepted + "5\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(std::string("\t1") + accepted + "74 dBi"), std::string::npos) << run.out;
+  }
 }
 
 TEST(ZakresomatCalc, SeparatorComesFromTheRegionalSettings) {
-  const ToolRun run = runTool("", "");
-  EXPECT_NE(run.out.find("Strata na kablu i złączu, zestaw 1: 1.74 dBi"), std::string::npos)
-      << "the C locale of the test gives '.'";
+  struct Case {
+    const char* locale;
+    const char* loss;
+  };
+  for (const Case& c : {Case{"C", "1.74 dBi"}, Case{"pl_PL.UTF-8", "1,74 dBi"},
+                        Case{"no_SUCH.locale", "1.74 dBi"}}) {
+    SCOPED_TRACE(c.locale);
+    const ToolRun run = runTool({}, "", {.locale = c.locale});
+    EXPECT_NE(run.out.find(std::string("Strata na kablu i złączu, zestaw 1: ") + c.loss), std::string::npos)
+        << run.out;
+  }
+}
+
+TEST(ZakresomatCalc, HelpAndVersion) {
+  const ToolRun help = runTool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--batch"), std::string::npos);
+  EXPECT_NE(help.out.find("zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv"),
+            std::string::npos);
+  EXPECT_EQ(runTool({"-h"}).out, help.out);
+
+  const ToolRun version = runTool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zakresomat-calc (Zakresomat) " ZK_VERSION "\n");
+}
+
+// The page says what --help says: every option and every key is in it.
+TEST(ZakresomatCalc, ManPageNamesEveryOptionAndKey) {
+  std::string page = slurp(ZK_MAN_PAGE);
+  ASSERT_FALSE(page.empty());
+  page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
+  const std::string help = runTool({"--help"}).out;
+  std::set<std::string> names;
+  const std::regex name(R"((--?[a-z]+)|\b([a-z]+[12])=)");
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), name); it != std::sregex_iterator(); ++it) {
+    names.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+  }
+  EXPECT_GT(names.size(), 15u);
+  for (const std::string& n : names) {
+    EXPECT_NE(page.find(n), std::string::npos) << n << " is in --help but not in the man page";
+  }
+}
+
+// Faults of the streams are reported, never hidden: a message naming the
+// cause on standard error, and status 3.
+TEST(ZakresomatCalc, ReadAndWriteFaultsExitThree) {
+  struct Case {
+    const char* name;
+    Streams streams;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"full disk", {.outPath = "/dev/full"}, "cannot write standard output: No space left on device"},
+      {"closed standard output", {.outPath = "closed"}, "cannot write standard output: Bad file descriptor"},
+      {"directory as input", {.inPath = "/"}, "cannot read standard input: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = runTool({"--batch"}, "\n", c.streams);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, std::string("zakresomat-calc: ") + c.cause + "\n");
+  }
+  EXPECT_EQ(runTool({"--version"}, "", {.outPath = "/dev/full"}).status, 3);
+}
+
+// A reader that has gone away: the write fails with EPIPE rather than the
+// signal ending the tool without a word.
+TEST(ZakresomatCalc, BrokenPipeExitsThree) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ::close(out[0]);
+  const std::string errPath = scratch("err");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pid = spawnTool({"--help"}, {}, actions);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  EXPECT_EQ(exitStatus(pid), 3);
+  EXPECT_EQ(slurp(errPath), "zakresomat-calc: cannot write standard output: Broken pipe\n");
+  std::remove(errPath.c_str());
+}
+
+// A script writes one line and waits: the answer must come while the input
+// is still open. The script's end of the pipe is non-blocking, as some
+// runtimes leave it, so a read that finds nothing yet must wait, not fail.
+TEST(ZakresomatCalc, AnswersEachLineWhileTheInputStaysOpen) {
+  int in[2];
+  int out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  // A tool that gave up shows as a failed write here, not as a signal.
+  ::signal(SIGPIPE, SIG_IGN);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const pid_t pid = spawnTool({"--batch", "--separator", "."}, {}, actions);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+
+  std::string answers;
+  for (const char* line : {"\n", "antenna2=2 length2=16\n"}) {
+    ASSERT_EQ(::write(in[1], line, std::strlen(line)), static_cast<long>(std::strlen(line)));
+    // Waits for the answer; the limit only keeps a broken tool from
+    // hanging the suite.
+    const std::size_t before = answers.size();
+    while (answers.find('\n', before) == std::string::npos) {
+      pollfd ready{out[0], POLLIN, 0};
+      ASSERT_EQ(::poll(&ready, 1, 60'000), 1) << "no answer while the input is open";
+      char buffer[4096];
+      const long got = ::read(out[0], buffer, sizeof buffer);
+      ASSERT_GT(got, 0);
+      answers.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  EXPECT_EQ(answers, kCaseA + kCaseC);
+  ::close(in[1]);
+  ::close(out[0]);
+  EXPECT_EQ(exitStatus(pid), 0);
+}
+
+// Standard output left non-blocking by another program: once the pipe is
+// full, a write finds no room and must wait for the reader, not fail.
+TEST(ZakresomatCalc, WaitsForRoomInANonBlockingPipe) {
+  const std::string inPath = scratch("in");
+  std::ofstream(inPath, std::ios::binary) << std::string(10000, '\n');
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const pid_t pid = spawnTool({"--batch", "--separator", "."}, {}, actions);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+
+  // The answers (590 kB) cannot all have gone out before the pipe is full.
+  const int capacity = ::fcntl(out[0], F_GETPIPE_SZ);
+  int held = 0;
+  while (::ioctl(out[0], FIONREAD, &held) == 0 && held < capacity) {
+    ::sched_yield();
+  }
+  std::string answers;
+  char buffer[1 << 16];
+  for (long got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    answers.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(out[0]);
+  std::remove(inPath.c_str());
+  EXPECT_EQ(exitStatus(pid), 0);
+  EXPECT_EQ(answers.size(), 10000 * kCaseA.size());
+}
+
+// A line beyond 64 KiB is refused on its own; its neighbours are answered.
+TEST(ZakresomatCalc, OverlongLineBetweenTwoGoodOnes) {
+  const std::string atTheLimit = "length1=1" + std::string(65536 - 9, ' ');
+  const ToolRun run = runTool({"--batch", "--separator", "."},
+                              "\n" + std::string(65537, 'x') + "\nantenna2=2 length2=16\n" +
+                                  atTheLimit + "\n" + std::string(300000, ' '));
+  EXPECT_EQ(run.out, kCaseA + "error: line 2: the line is longer than 65536 bytes.\n" + kCaseC +
+                         kCaseA + "error: line 5: the line is longer than 65536 bytes.\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(ZakresomatCalc, OneRowInEachFormat) {
+  struct Case {
+    const char* format;
+    const char* line;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"tsv", "antenna2=2 length2=16",
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\n"},
+      // The Polish separator puts the losses in quotes.
+      {"csv", "antenna2=2 length2=16", "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\"\n"},
+      {"csv", "foo=\"", "\"line 1: unknown key \"\"foo\"\".\"\n"},
+      {"json", "antenna2=2 length2=16",
+       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
+       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
+       "\"loss2\":\"11,34 dBi\"}\n"},
+      {"json", "antenna1=9 gain1=1E400", "{\"error\":\"Floating point overflow.\"}\n"},
+      {"json", "\\x=1", "{\"error\":\"line 1: unknown key \\\"\\\\x\\\".\"}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + c.line);
+    const ToolRun run = runTool({"--batch", "--separator", ",", "--format", c.format},
+                                std::string(c.line) + "\n");
+    EXPECT_EQ(run.out, c.row);
+  }
+  EXPECT_EQ(runTool({"--batch", "--header", "--format=csv"}, "").out,
+            "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,error\n");
+}
+
+TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
+  const ToolRun run = runTool({"--table", "--separator", ".", "antenna2=2,1", "length2=16..15", "device1=0"});
+  EXPECT_EQ(run.status, 0);
+  std::vector<std::string> rows;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 5u) << run.out;
+  EXPECT_EQ(rows[0], "antenna2\tlength2\trate_11mb\trate_5mb\trate_2mb\trate_1mb\tout_of_range\t"
+                     "optimal\tmaximum\tloss1\tloss2\terror");
+  EXPECT_EQ(rows[1] + "\n", "2\t16\t" + kCaseC);
+  EXPECT_TRUE(rows[2].starts_with("2\t15\t")) << rows[2];
+  EXPECT_TRUE(rows[3].starts_with("1\t16\t")) << rows[3];
+  EXPECT_TRUE(rows[4].starts_with("1\t15\t")) << rows[4];
+
+  const ToolRun json = runTool({"--table", "--format", "json", "cable1=none,2"});
+  EXPECT_TRUE(json.out.starts_with("{\"cable1\":null,\"rate_11mb\":")) << json.out;
+  EXPECT_NE(json.out.find("\n{\"cable1\":2,"), std::string::npos) << json.out;
 }
 
 }  // namespace

@@ -66,13 +66,9 @@ lintian --fail-on error,warning --info "$deb" || fail "lintian reports an error 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 calc=$root/usr/bin/zakresomat-calc
-# A tool without --version refuses it as an unknown option (status 2); one
-# with it names itself and this version.
-if answer=$("$calc" --version 2>&1); then
-  [[ $answer == *zakresomat-calc*"$version"* ]] || fail "--version says: $answer"
-else
-  [[ $answer == *"unknown option --version"* ]] || fail "--version failed: $answer"
-fi
+# The packaged tool names itself and this version.
+answer=$("$calc" --version 2>&1) || fail "--version failed: $answer"
+[[ $answer == *zakresomat-calc*"$version"* ]] || fail "--version says: $answer"
 
 # The packaged, stripped tool computes the default link as the built one does.
 LC_ALL=C "$calc" --separator , >"$work/packaged.txt" || fail "the packaged zakresomat-calc failed"

@@ -1,0 +1,172 @@
+#include "cli/output.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "calc/zestaw.h"
+#include "cli/platform.h"
+
+namespace zakresomat::cli {
+namespace {
+
+// The name of each result's field in rows; the one-link form labels each
+// result as the main window does (calc::resultLabel).
+struct ResultRow {
+  calc::ResultText text;
+  std::string_view column;
+};
+
+// clang-format off
+constexpr std::array<ResultRow, calc::kResultTextCount> kResults{{
+    {calc::ResultText::Rate11Mb,   "rate_11mb"},
+    {calc::ResultText::Rate5Mb,    "rate_5mb"},
+    {calc::ResultText::Rate2Mb,    "rate_2mb"},
+    {calc::ResultText::Rate1Mb,    "rate_1mb"},
+    {calc::ResultText::OutOfRange, "out_of_range"},
+    {calc::ResultText::Optimal,    "optimal"},
+    {calc::ResultText::Maximum,    "maximum"},
+    {calc::ResultText::LossSet1,   "loss1"},
+    {calc::ResultText::LossSet2,   "loss2"},
+}};
+// clang-format on
+
+constexpr std::string_view kErrorColumn = "error";
+
+const ResultRow& resultRow(calc::ResultText text) {
+  return kResults[static_cast<std::size_t>(text)];
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void appendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+Output::Output(int fd, std::string_view name) : fd_(fd), name_(name) {
+  buffer_.reserve(2 * kBlock);
+}
+
+void Output::flush() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const long written = writeSome(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        waitUntilReady(fd_, true);
+        continue;
+      }
+      const int cause = errno;
+      buffer_.clear();  // what could not be written is lost: no second try at exit
+      throw IoError("cannot write " + name_ + ": " + std::strerror(cause));
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  buffer_.clear();
+}
+
+std::optional<Format> formatNamed(std::string_view name) {
+  if (name == "tsv") return Format::Tsv;
+  if (name == "csv") return Format::Csv;
+  if (name == "json") return Format::Json;
+  return std::nullopt;
+}
+
+RowWriter::RowWriter(Output& out, Format format, std::vector<std::string> columns)
+    : out_(out), format_(format), columns_(std::move(columns)) {}
+
+void RowWriter::header() {
+  if (format_ == Format::Json) return;
+  first_ = true;
+  for (const std::string& column : columns_) field({}, column, false);
+  for (const ResultRow& row : kResults) field({}, row.column, false);
+  field({}, kErrorColumn, false);
+  out_.text() += '\n';
+}
+
+void RowWriter::begin(const std::vector<int>& columnValues) {
+  first_ = true;
+  if (format_ == Format::Json) out_.text() += '{';
+  for (std::size_t c = 0; c < columns_.size(); ++c) {
+    const int value = columnValues[c];
+    if (value == calc::kNoSelection) {
+      field(columns_[c], format_ == Format::Json ? "null" : "none", false);
+    } else {
+      field(columns_[c], std::to_string(value), false);
+    }
+  }
+}
+
+void RowWriter::text(calc::ResultText which, std::string_view text) {
+  field(resultRow(which).column, text, true);
+}
+
+void RowWriter::error(std::string_view message) {
+  if (format_ == Format::Tsv) {
+    field({}, "error: " + std::string(message), false);
+  } else {
+    field(kErrorColumn, message, true);
+  }
+}
+
+void RowWriter::end() {
+  if (format_ == Format::Json) out_.text() += '}';
+  out_.text() += '\n';
+  out_.flushIfFull();
+}
+
+void RowWriter::field(std::string_view name, std::string_view value, bool quoted) {
+  std::string& out = out_.text();
+  switch (format_) {
+    case Format::Tsv:
+      if (!first_) out += '\t';
+      out += value;
+      break;
+    case Format::Csv:
+      if (!first_) out += ',';
+      appendCsvField(out, value);
+      break;
+    case Format::Json:
+      if (!first_) out += ',';
+      appendJsonString(out, name);
+      out += ':';
+      if (quoted) {
+        appendJsonString(out, value);
+      } else {
+        out += value;
+      }
+      break;
+  }
+  first_ = false;
+}
+
+}  // namespace zakresomat::cli

@@ -1,0 +1,331 @@
+#include "cli/words.h"
+
+#include "calc/accept.h"
+#include "calc/catalogue.h"
+#include "calc/float_error.h"
+#include "calc/gain.h"
+#include "calc/zestaw.h"
+
+namespace zakresomat::cli {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+constexpr std::string_view kNone = "none";
+constexpr std::string_view kRangeMark = "..";
+constexpr char kListMark = ',';
+
+std::string from(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
+
+std::array<KeyRule, 5> makeRules() {
+  using calc::kAntennas;
+  using calc::kCables;
+  using calc::kDevices;
+  const int firstDevice = kDevices.front().position;
+  const int lastDevice = kDevices.back().position;
+  const int firstCable = kCables.front().position;
+  const int lastCable = kCables.back().position;
+  const int firstKind = kAntennas.front().kind;
+  const int lastKind = kAntennas.back().kind;
+  // clang-format off
+  return {{
+      {"device",  &SetWords::device,  firstDevice, lastDevice, true,
+       "a device position " + from(firstDevice, lastDevice) + " or none"},
+      {"cable",   &SetWords::cable,   firstCable, lastCable, true,
+       "a cable position " + from(firstCable, lastCable) + " or none"},
+      {"length",  &SetWords::length,  calc::kMinCableLength, calc::kMaxCableLength, false,
+       "a length of " + from(calc::kMinCableLength, calc::kMaxCableLength) + " m"},
+      {"antenna", &SetWords::antenna, firstKind, lastKind, false,
+       "an antenna kind " + from(firstKind, lastKind)},
+      {"gain",    nullptr,            0, 0, false, "the typed gain"},
+  }};
+  // clang-format on
+}
+
+// A whole number within the rule's range, or `none` where the rule allows it.
+std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
+  // Every range is small: more digits than this are out of it anyway, and
+  // the sum cannot overflow.
+  constexpr std::size_t kMaxDigits = 6;
+  if (value.empty() || value.size() > kMaxDigits) return std::nullopt;
+  int number = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') {
+      if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
+      return std::nullopt;
+    }
+    number = number * 10 + (c - '0');
+  }
+  if (number < rule.min || number > rule.max) return std::nullopt;
+  return number;
+}
+
+std::string badValue(std::string_view key, const KeyRule& rule, std::string_view value) {
+  return "the key " + quotedInput(key) + " takes " + rule.meaning + ", not " + quotedInput(value);
+}
+
+// A word split into its key and value, with the key's rule and set.
+struct Word {
+  std::string_view key;
+  std::string_view value;
+  std::size_t rule;  // index into keyRules()
+  int set;           // 0 or 1
+};
+
+// The common case without a string in sight: a known key and its value.
+std::optional<Word> matchWord(std::string_view word) {
+  std::size_t equals = 0;
+  while (equals < word.size() && word[equals] != '=') ++equals;
+  if (equals < 2 || equals == word.size()) return std::nullopt;
+  const std::string_view key = word.substr(0, equals);
+  const char setDigit = key.back();
+  if (setDigit != '1' && setDigit != '2') return std::nullopt;
+  const std::string_view stem = key.substr(0, key.size() - 1);
+  const auto& rules = keyRules();
+  for (std::size_t r = 0; r < rules.size(); ++r) {
+    if (rules[r].stem.size() == stem.size() && rules[r].stem[0] == stem[0] &&
+        rules[r].stem == stem) {
+      return Word{key, word.substr(equals + 1), r, setDigit - '1'};
+    }
+  }
+  return std::nullopt;
+}
+
+// Why matchWord refused a word.
+std::string wordError(std::string_view word) {
+  const std::size_t equals = word.find('=');
+  if (equals == std::string_view::npos || equals == 0) {
+    return "the word " + quotedInput(word) + " is not key=value";
+  }
+  return "unknown key " + quotedInput(word.substr(0, equals));
+}
+
+std::variant<Word, std::string> splitWord(std::string_view word) {
+  if (const auto matched = matchWord(word)) return *matched;
+  return wordError(word);
+}
+
+// Marks a key as given; the sentence when it was given before.
+std::optional<std::string> markSeen(std::array<std::array<bool, 5>, 2>& seen, const Word& word) {
+  bool& already = seen[word.set][word.rule];
+  if (already) return "the key " + quotedInput(word.key) + " is given twice";
+  already = true;
+  return std::nullopt;
+}
+
+// Takes one key=value into `link`.
+std::optional<std::string> takeWord(LinkWords& link, const Word& word) {
+  SetWords& set = link.sets[word.set];
+  const KeyRule& rule = keyRules()[word.rule];
+  if (rule.field == nullptr) {
+    set.gain = word.value;
+    return std::nullopt;
+  }
+  const std::optional<int> number = wholeNumber(word.value, rule);
+  if (!number) return badValue(word.key, rule, word.value);
+  set.*rule.field = *number;
+  return std::nullopt;
+}
+
+// "Inna" needs its gain text.
+std::optional<std::string> missingGain(int setIndex) {
+  const std::string digit(1, static_cast<char>('1' + setIndex));
+  return "the key \"gain" + digit + "\" is required with antenna" + digit + "=" +
+         std::to_string(calc::kTypedGainKind);
+}
+
+}  // namespace
+
+const std::array<KeyRule, 5>& keyRules() {
+  static const std::array<KeyRule, 5> rules = makeRules();
+  return rules;
+}
+
+std::variant<LinkWords, std::string> parseLink(std::string_view line) {
+  LinkWords link;
+  std::array<std::array<bool, 5>, 2> seen{};
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    if (i == line.size()) break;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    const std::string_view text = line.substr(start, i - start);
+    const std::optional<Word> word = matchWord(text);
+    if (!word) return wordError(text);
+    if (auto message = markSeen(seen, *word)) return std::move(*message);
+    if (auto message = takeWord(link, *word)) return std::move(*message);
+  }
+  for (int n = 0; n < 2; ++n) {
+    if (link.sets[n].antenna == calc::kTypedGainKind && !link.sets[n].gain) return *missingGain(n);
+  }
+  return link;
+}
+
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words) {
+  TableWords table;
+  std::array<std::array<bool, 5>, 2> seen{};
+  for (const std::string& text : words) {
+    if (text.empty()) continue;
+    auto split = splitWord(text);
+    if (auto* message = std::get_if<std::string>(&split)) return std::move(*message);
+    const Word& word = std::get<Word>(split);
+    if (auto message = markSeen(seen, word)) return std::move(*message);
+    const KeyRule& rule = keyRules()[word.rule];
+    const std::size_t range = word.value.find(kRangeMark);
+    const bool list = word.value.find(kListMark) != std::string_view::npos;
+    if (rule.field == nullptr || (range == std::string_view::npos && !list)) {
+      if (auto message = takeWord(table.fixed, word)) return std::move(*message);
+      continue;
+    }
+
+    TableColumn column{std::string(word.key), &rule, word.set, {}};
+    if (range != std::string_view::npos) {
+      const std::string_view first = word.value.substr(0, range);
+      const std::string_view last = word.value.substr(range + kRangeMark.size());
+      const std::optional<int> a = wholeNumber(first, rule);
+      const std::optional<int> b = wholeNumber(last, rule);
+      if (!a || *a == calc::kNoSelection) return badValue(word.key, rule, first);
+      if (!b || *b == calc::kNoSelection) return badValue(word.key, rule, last);
+      const int step = *a <= *b ? 1 : -1;
+      for (int v = *a;; v += step) {
+        column.values.push_back(v);
+        if (v == *b) break;
+      }
+    } else {
+      std::string_view rest = word.value;
+      while (true) {
+        const std::size_t comma = rest.find(kListMark);
+        const std::string_view item = rest.substr(0, comma);
+        const std::optional<int> value = wholeNumber(item, rule);
+        if (!value) return badValue(word.key, rule, item);
+        column.values.push_back(*value);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+      }
+    }
+    // Beyond the cap the product is not formed, so it cannot overflow.
+    if (column.values.size() > kMaxTableRows / table.rows) {
+      return "the table has more than " + std::to_string(kMaxTableRows) + " rows";
+    }
+    table.rows *= column.values.size();
+    table.columns.push_back(std::move(column));
+  }
+
+  for (int n = 0; n < 2; ++n) {
+    bool typed = table.fixed.sets[n].antenna == calc::kTypedGainKind;
+    for (const TableColumn& column : table.columns) {
+      if (column.set == n && column.rule->field == &SetWords::antenna) {
+        for (int kind : column.values) typed = typed || kind == calc::kTypedGainKind;
+      }
+    }
+    if (typed && !table.fixed.sets[n].gain) return *missingGain(n);
+  }
+  return table;
+}
+
+LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& columnValues) {
+  LinkWords link = table.fixed;
+  columnValues.resize(table.columns.size());
+  // The last column varies fastest: row is a number written in mixed
+  // radix, its last digit belonging to the last column.
+  for (std::size_t c = table.columns.size(); c-- > 0;) {
+    const TableColumn& column = table.columns[c];
+    const int value = column.values[row % column.values.size()];
+    row /= column.values.size();
+    columnValues[c] = value;
+    link.sets[column.set].*column.rule->field = value;
+  }
+  return link;
+}
+
+std::string quotedInput(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  const auto escape = [&](unsigned char byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  };
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char lead = bytes[i];
+    if (lead < 0x80) {
+      if (lead < 0x20 || lead == 0x7F) {
+        escape(lead);
+      } else {
+        out += static_cast<char>(lead);
+      }
+      ++i;
+      continue;
+    }
+    // A multi-byte character: its length from the lead byte, then the
+    // continuation bytes, with no overlong form, no surrogate and nothing
+    // beyond U+10FFFF.
+    int length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      code = lead & 0x07;
+    }
+    bool valid = length != 0 && i + length <= n;
+    for (int k = 1; valid && k < length; ++k) {
+      const unsigned char next = bytes[i + k];
+      valid = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && code >= smallest[length] && code <= 0x10FFFF &&
+            !(code >= 0xD800 && code <= 0xDFFF) &&
+            !(code >= 0x80 && code <= 0x9F);  // the C1 controls are controls too
+    if (!valid) {
+      escape(lead);
+      ++i;
+      continue;
+    }
+    out.append(text.substr(i, static_cast<std::size_t>(length)));
+    i += static_cast<std::size_t>(length);
+  }
+  out += '"';
+  return out;
+}
+
+std::optional<std::string> computeLink(const LinkWords& words, char separator,
+                                       const calc::TextSink& sink) {
+  calc::Link link;
+  std::array<calc::SetChoice, 2> choices;
+  for (int n = 0; n < 2; ++n) {
+    const SetWords& set = words.sets[n];
+    calc::SetChoice& choice = choices[n];
+    choice = calc::choiceAfterReset(static_cast<std::uint8_t>(n + 1),
+                                    static_cast<std::uint8_t>(set.antenna));
+    if (set.gain) choice.gainText = *set.gain;
+    choice.devicePosition = set.device;
+    choice.cableLength = set.length;
+    choice.cablePosition = set.cable;
+  }
+  // The dialog shows set 1's message before anything set 2 raises, so the
+  // first bad gain text is the first failure even when set 2 overflows.
+  std::uint8_t firstBad = 0;
+  try {
+    const bool accepted =
+        calc::acceptSettings(link, choices[0], choices[1], separator, [&](std::uint8_t setNo) {
+          if (firstBad == 0) firstBad = setNo;
+        });
+    if (!accepted) return std::string(calc::badGainMessage(firstBad));
+    calc::CalculateTexts(link, separator, sink);
+  } catch (const calc::FloatError& error) {
+    if (firstBad != 0) return std::string(calc::badGainMessage(firstBad));
+    return error.reportText();
+  }
+  return std::nullopt;
+}
+
+}  // namespace zakresomat::cli

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/compute.h"
+
+namespace zakresomat::cli {
+
+// One end of a link as written on a line: `device1=2 cable1=none ...`.
+// Omitted keys take the settings dialog's defaults.
+struct SetWords {
+  int device = 0;                        // a device position, or calc::kNoSelection for `none`
+  int cable = 0;                         // a cable position, or calc::kNoSelection
+  int length = 1;                        // m
+  int antenna = 1;                       // antenna kind
+  std::optional<std::string_view> gain;  // the typed gain, for "Inna"; a view into the words
+};
+
+struct LinkWords {
+  std::array<SetWords, 2> sets;
+};
+
+// A key of the line format, named without its set digit. The whole-number
+// keys take their ranges from the catalogue; `gain` has no field here.
+struct KeyRule {
+  std::string_view stem;      // "device"
+  int SetWords::*field;       // nullptr for gain
+  int min;
+  int max;
+  bool noneAllowed;           // `none`: no list entry selected
+  std::string meaning;        // "a length of 1 to 40 m": what the key takes
+};
+
+// device, cable, length, antenna, gain: in this order.
+const std::array<KeyRule, 5>& keyRules();
+
+// Reads blank-separated key=value words. On a malformed line, the sentence
+// that says which key is wrong, without the line number. The gain texts of
+// the result are views into `line`.
+std::variant<LinkWords, std::string> parseLink(std::string_view line);
+
+// A range table: the words of `--table`, where a whole-number key may take
+// a range A..B or a list A,B,C. Each such key is a column; its values vary
+// over every combination, the last column fastest.
+struct TableColumn {
+  std::string key;          // "antenna2"
+  const KeyRule* rule;
+  int set;                  // 0 or 1
+  std::vector<int> values;  // in the order written
+};
+
+struct TableWords {
+  LinkWords fixed;  // every key that does not vary
+  std::vector<TableColumn> columns;
+  std::size_t rows = 1;
+};
+
+// The most rows one table may have.
+inline constexpr std::size_t kMaxTableRows = 1'000'000;
+
+// Empty words are skipped. On a malformed word, or a table of more than
+// kMaxTableRows rows, the sentence that says why.
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words);
+
+// The link of table row `row` (0 .. rows-1), and the values of its columns.
+LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& columnValues);
+
+// Input quoted in a message: "\"" + text + "\"", with every control byte
+// and every byte that is not part of valid UTF-8 written as \xNN, so that a
+// message can neither move the terminal nor break its encoding.
+//   "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\""     "\xC3\xB3" (ó) -> "\"ó\""
+std::string quotedInput(std::string_view text);
+
+// Accepts the link as the settings dialog's OK would on a fresh window, then
+// runs Calculate: each text goes to `sink` as soon as it is formed. Returns
+// the error that ended it, as the user reads it ("Floating point overflow.",
+// or the dialog's message for the first set whose gain does not convert).
+std::optional<std::string> computeLink(const LinkWords& link, char separator,
+                                       const calc::TextSink& sink);
+
+}  // namespace zakresomat::cli
