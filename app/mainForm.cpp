@@ -128,7 +128,7 @@ widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* paren
 Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
   auto* image = new Picture(parent);
   image->setGeometry(place);
-  image->setPicture(widgets::resourcePicture(resource));
+  image->setResource(resource);
   return image;
 }
 
