@@ -158,7 +158,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFont(widgets::msSansSerif(11));
-  setWindowIcon(widgets::programIcon());
+  // The icon is the application's (set at start-up): a window without one of
+  // its own shows it, and its pictures are decoded once.
 
   setupMenu();
   setupClientArea();
