@@ -28,12 +28,18 @@ build: deps
 asan:
 	$(MAKE) test PRESET=asan
 
-bench: deps
+# The core's benchmarks, the batch tool's rate, and the program's start-up
+# and memory beside a bare Qt window (bench/startup.sh). They report; they
+# never fail a slow machine.
+bench:
+	@sh tools/deps.sh bench
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target zakresomat-bench zakresomat-calc
+	cmake --build --preset release -j $(JOBS) --target zakresomat-bench zakresomat-calc \
+	  zakresomat zakresomat-bare-qt
 	build/release/bench/zakresomat-bench
 	sh bench/batch_rate.sh build/release/cli/zakresomat-calc
 	sh bench/batch_limits.sh build/release/cli/zakresomat-calc
+	sh bench/startup.sh build/release
 
 fuzz:
 	@sh tools/deps.sh fuzz

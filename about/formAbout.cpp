@@ -38,7 +38,7 @@ TextLabel* label(const QString& text, QPoint place, const QFont& font, QWidget* 
 Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
   auto* result = new Picture(parent);
   result->setGeometry(place);
-  result->setPicture(widgets::resourcePicture(resource));
+  result->setResource(resource);
   return result;
 }
 

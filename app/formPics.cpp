@@ -21,8 +21,7 @@ TfrmImages::TfrmImages(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* picture = new Picture(this);
     picture->setObjectName(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
     picture->setGeometry(int(i) * kSlotSize, 0, kSlotSize, kSlotSize);
-    picture->setPicture(zakresomat::widgets::resourcePicture(
-        QString::fromUtf8(row.resource.data(), qsizetype(row.resource.size()))));
+    picture->setResource(QString::fromUtf8(row.resource.data(), qsizetype(row.resource.size())));
     slots_[i] = picture;
   }
   img01_01 = slots_[0];

@@ -141,7 +141,7 @@ widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* paren
 Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
   auto* image = new Picture(parent);
   image->setGeometry(place);
-  image->setPicture(widgets::resourcePicture(resource));
+  image->setResource(resource);
   return image;
 }
 
@@ -171,7 +171,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFont(widgets::msSansSerif(11));
-  setWindowIcon(widgets::programIcon());
+  // The icon is the application's (set at start-up): a window without one of
+  // its own shows it, and its pictures are decoded once.
 
   setupMenu();
   setupClientArea();

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -285,14 +284,13 @@ void TSheetForm::setupPolarisationPage(const SheetData& data) {
 }
 
 // A picture at its own size from the control's top-left corner, cut at the
-// control's edges; a picture that is not there leaves the control empty.
-QLabel* TSheetForm::addPicture(QWidget* parent, const PictureLayout& layout) {
-  auto* picture = new QLabel(parent);
+// control's edges; a picture that is not there leaves the control empty. It
+// is decoded when its page is first shown.
+widgets::Picture* TSheetForm::addPicture(QWidget* parent, const PictureLayout& layout) {
+  auto* picture = new widgets::Picture(parent);
   picture->setObjectName(layout.name);
   picture->setGeometry(layout.rect);
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setScaledContents(false);
-  picture->setPixmap(QPixmap(kPictureFolder + layout.picture));
+  picture->setResource(kPictureFolder + layout.picture);
   return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "sheets/sheetData.h"
+#include "widgets/controls.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -54,7 +55,7 @@ class TSheetForm : public QDialog {
   QGroupBox* GroupBox2 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
   QGroupBox* GroupBox4 = nullptr;
-  QLabel* imgPhoto = nullptr;  // the photograph: `imgBrevan` or `Image1`
+  widgets::Picture* imgPhoto = nullptr;  // the photograph: `imgBrevan` or `Image1`
   QPlainTextEdit* memOpis = nullptr;
   QLabel* lblInstallOpis = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
@@ -62,8 +63,8 @@ class TSheetForm : public QDialog {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
-  QLabel* imgLeftDiagram = nullptr;   // under "Polaryzacja pozioma"
-  QLabel* imgRightDiagram = nullptr;  // under "Polaryzacja pionowa"
+  widgets::Picture* imgLeftDiagram = nullptr;   // under "Polaryzacja pozioma"
+  widgets::Picture* imgRightDiagram = nullptr;  // under "Polaryzacja pionowa"
   QPushButton* btnClose = nullptr;
 
  protected:
@@ -77,7 +78,7 @@ class TSheetForm : public QDialog {
   void setupParameterPage(const SheetData& data);
   void setupPolarisationPage(const SheetData& data);
   QGroupBox* addPage(QWidget* page, const QString& caption, const SheetData& data);
-  QLabel* addPicture(QWidget* parent, const PictureLayout& layout);
+  widgets::Picture* addPicture(QWidget* parent, const PictureLayout& layout);
   QPlainTextEdit* addTextField(QWidget* parent, const QRect& rect, const QStringList& lines);
   QLabel* addLabel(QWidget* parent, const QString& text, QPoint place, int pixelHeight,
                    QColor colour);

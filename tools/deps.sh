@@ -5,6 +5,7 @@
 #
 #   tools/deps.sh            build, run and test (the default)
 #   tools/deps.sh fuzz       also clang and libFuzzer, for `make fuzz`
+#   tools/deps.sh bench      also a virtual X server and python3-xlib, for `make bench`
 set -eu
 
 packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
@@ -12,6 +13,9 @@ qt6-base-dev fonts-dejavu-core fonts-liberation2 locales
 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev lintian poppler-utils time"
 if [ "${1:-}" = fuzz ]; then
   packages="$packages clang-14 libclang-rt-14-dev"
+fi
+if [ "${1:-}" = bench ]; then
+  packages="$packages xvfb xauth python3-xlib"
 fi
 
 missing=""

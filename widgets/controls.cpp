@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <utility>
 
 namespace zakresomat::widgets {
 namespace {
@@ -90,7 +91,45 @@ Picture::Picture(QWidget* parent) : QLabel(parent) {
   setScaledContents(false);
 }
 
-void Picture::setPicture(const QPixmap& picture) { setPixmap(picture); }
+void Picture::setResource(const QString& resource) {
+  clear();
+  pending_ = resource;
+  if (isVisible()) {
+    decode();
+  }
+}
+
+void Picture::setPicture(const QPixmap& picture) {
+  pending_.clear();
+  setPixmap(picture);
+}
+
+QPixmap Picture::picture() const {
+  decode();
+  return pixmap();
+}
+
+void Picture::showEvent(QShowEvent* event) {
+  decode();
+  QLabel::showEvent(event);
+}
+
+// A control drawn without being shown first (a window rendered for the
+// printer, say) decodes here.
+void Picture::paintEvent(QPaintEvent* event) {
+  decode();
+  QLabel::paintEvent(event);
+}
+
+// Decoding fills in the picture the control already stands for, which is
+// why a const reader may do it. The ratio is the screen's the control is on.
+void Picture::decode() const {
+  if (pending_.isEmpty()) {
+    return;
+  }
+  const QString resource = std::exchange(pending_, QString());
+  const_cast<Picture*>(this)->setPixmap(resourcePicture(resource, devicePixelRatioF()));
+}
 
 void Picture::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
@@ -143,11 +182,23 @@ void makeWhiteSurface(QWidget* surface) {
   surface->setAutoFillBackground(true);
 }
 
-QPixmap resourcePicture(const QString& path) {
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
   QPixmap picture;
-  if (!path.isEmpty()) {
-    picture.load(path);
+  if (path.isEmpty()) {
+    return picture;
   }
+  if (devicePixelRatio > 1.0) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const bool hasSuffix = dot > path.lastIndexOf(u'/');
+    const QString twice = hasSuffix ? path.left(dot) + QLatin1String("@2x") + path.mid(dot)
+                                : path + QLatin1String("@2x");
+    // Where Qt's reading of "@2x" is switched off (QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING),
+    // the large picture would show at twice the size: the plain one is taken then.
+    if (picture.load(twice) && picture.devicePixelRatio() == 2.0) {
+      return picture;
+    }
+  }
+  picture.load(path);
   return picture;
 }
 

@@ -53,15 +53,22 @@ class TextLabel : public QLabel {
 // A picture control: its picture is drawn at its own size from the top-left
 // corner and cut at the control's edge, never stretched. It may be empty.
 // A click is a left press and release inside the control.
+//
+// A picture given by its resource is read and decoded only when the control
+// is first shown (or painted, or asked for its picture), so windows that are
+// built at start-up and opened later cost nothing until then. The show comes
+// before the first paint, so the picture is there in the first frame.
 class Picture : public QLabel {
   Q_OBJECT
 
  public:
   explicit Picture(QWidget* parent);
 
+  // Shows the resource's picture (see resourcePicture); empty for "".
+  void setResource(const QString& resource);
   void setPicture(const QPixmap& picture);
-  QPixmap picture() const { return pixmap(); }
-  bool isEmpty() const { return pixmap().isNull(); }
+  QPixmap picture() const;
+  bool isEmpty() const { return picture().isNull(); }
 
   // Emits `clicked`, as a left click does; assistive technology presses here.
   Q_INVOKABLE void click() { emit clicked(); }
@@ -70,10 +77,15 @@ class Picture : public QLabel {
   void clicked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void decode() const;
+
+  mutable QString pending_;  // the resource not yet decoded
   bool pressed_ = false;
 };
 
@@ -102,8 +114,13 @@ class Frame : public QWidget {
 // white form shows the system's black window text. Children inherit both.
 void makeWhiteSurface(QWidget* surface);
 
-// Loads a picture from the program's resources; a missing file gives an
-// empty picture rather than an error, like an empty picture control.
-QPixmap resourcePicture(const QString& path);
+// Loads a picture from the program's resources, for a screen with the given
+// device pixel ratio. Above 1, a sibling drawn at twice the size
+// (":/assets/logo.jpg" -> ":/assets/logo@2x.jpg") is taken where there is
+// one; Qt reads the "@2x" in its name and gives it the same logical size as
+// the plain picture. A missing file gives an empty picture rather than an
+// error, like an empty picture control. Qt's pixmap cache keeps one decoded
+// copy of each file, so sheets that show the same diagram share it.
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio);
 
 }  // namespace zakresomat::widgets

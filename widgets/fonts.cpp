@@ -1,9 +1,23 @@
 #include "widgets/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace zakresomat::widgets {
 namespace {
+
+// The first of `families` that this system has. A font asking for a family
+// that is missing sends Qt to fontconfig for the whole list of substitutes,
+// once for every new size and weight; naming a family that is there goes
+// straight to it. Where none is there, Qt's own matching takes the list.
+QStringList installed(const QStringList& families) {
+  for (const QString& family : families) {
+    if (QFontDatabase::hasFamily(family)) {
+      return {family};
+    }
+  }
+  return families;
+}
 
 QFont make(const QStringList& families, int pixelHeight, bool bold) {
   QFont font;
@@ -15,14 +29,18 @@ QFont make(const QStringList& families, int pixelHeight, bool bold) {
 
 }  // namespace
 
+// Each face is looked up once, at its first use, and kept for the program's life.
 QFont verdana(int pixelHeight, bool bold) {
-  return make({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, pixelHeight, bold);
+  static const QStringList families =
+      installed({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  return make(families, pixelHeight, bold);
 }
 
 QFont msSansSerif(int pixelHeight, bool bold) {
-  return make({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-               QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
-              pixelHeight, bold);
+  static const QStringList families =
+      installed({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  return make(families, pixelHeight, bold);
 }
 
 }  // namespace zakresomat::widgets

@@ -19,7 +19,7 @@ QString aboutVersion();
 QString makerCopyright();
 QString makerAddress();
 
-// The program icon, in every size from 16 to 256 pixels.
+// The program icon, in the sizes from 16 to 128 pixels.
 QIcon programIcon();
 
 }  // namespace zakresomat::widgets

@@ -182,7 +182,7 @@ class TestSheets : public QObject {
     QCOMPARE(form->StringGrid1->geometry(), want.grid);
 
     const struct {
-      const QLabel* control;
+      const zakresomat::widgets::Picture* control;
       QString name;
       QRect rect;
       QString file;
@@ -193,8 +193,8 @@ class TestSheets : public QObject {
       QCOMPARE(picture.control->objectName(), picture.name);
       QCOMPARE(picture.control->geometry(), picture.rect);
       QCOMPARE(picture.control->alignment(), Qt::AlignLeft | Qt::AlignTop);
-      QVERIFY(!picture.control->pixmap().isNull());
-      QCOMPARE(picture.control->pixmap().toImage(),
+      QVERIFY(!picture.control->isEmpty());
+      QCOMPARE(picture.control->picture().toImage(),
                QPixmap(":/assets/sheets/"_L1 + picture.file).toImage());
     }
 

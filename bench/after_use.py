@@ -1,0 +1,135 @@
+"""Memory after every window has been opened once, as a user opens them with the keyboard and
+the mouse: the settings dialog on both pages (left with OK), Calculate, each of the seven antenna
+sheets on each of its four pages, and the About window. Prints the resident memory then (VmRSS)
+and the peak (VmHWM), in MiB, as the median of RUNS runs.
+
+Usage, inside an X server without a window manager (xvfb-run), with the Debian python, which
+finds python3-xlib:  after_use.py RUNS path/to/zakresomat"""
+import statistics, subprocess, sys, time
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+SETTLE = 0.3  # long enough for a window's first paint and its idle work
+
+# The antenna menu, as the keyboard walks it: Alt+K opens "Kalkulator", Right moves to
+# "Anteny" with its first item ("Anteny kierunkowe") active; (submenu, item) count Down presses.
+SHEETS = [(0, 0), (0, 1), (0, 2), (0, 3), (0, 4), (1, 0), (1, 1)]
+PAGES = 4
+
+
+class Session:
+    def __init__(self, command):
+        self.d = display.Display()
+        self.root = self.d.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.sync()
+        self.p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def wait(self, kind, timeout=20):
+        """The next top-level window (menus excluded) that is mapped or unmapped."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            while self.d.pending_events():
+                ev = self.d.next_event()
+                if ev.type == kind and not getattr(ev, 'override', False):
+                    return ev.window
+            time.sleep(0.01)
+        sys.exit(f'after_use: no window {"shown" if kind == X.MapNotify else "closed"}')
+
+    def focus(self, window):
+        """Without a window manager nobody gives the keyboard to a window: take it there."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.d.sync()
+        time.sleep(0.05)
+
+    def settle(self):
+        time.sleep(SETTLE)
+        self.d.sync()
+
+    def key(self, name, *mods):
+        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
+        for c in codes:
+            xtest.fake_input(self.d, X.KeyPress, c)
+        xtest.fake_input(self.d, X.KeyPress, code)
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        for c in reversed(codes):
+            xtest.fake_input(self.d, X.KeyRelease, c)
+        self.d.sync()
+        time.sleep(0.05)
+
+    def click(self, window, x, y):
+        at = self.root.translate_coords(window, x, y)
+        xtest.fake_input(self.d, X.MotionNotify, x=at.x, y=at.y)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+
+    def memory(self):
+        fields = dict(line.split(':', 1) for line in open(f'/proc/{self.p.pid}/status'))
+        return (int(fields['VmRSS'].split()[0]) / 1024, int(fields['VmHWM'].split()[0]) / 1024)
+
+    def end(self):
+        self.p.terminate()
+        self.p.wait()
+        self.d.close()
+
+
+def once(command):
+    s = Session(command)
+    main = s.wait(X.MapNotify)
+    s.settle()
+
+    s.focus(main)
+    s.key('o', 'Control_L')  # the settings
+    dialog = s.wait(X.MapNotify)
+    s.settle()
+    s.key('Tab', 'Control_L')  # page "Zestaw 02"
+    s.settle()
+    s.click(dialog, 208 + 45, 408 + 12)  # OK
+    s.wait(X.UnmapNotify)
+    s.settle()
+    s.focus(main)
+    s.key('l', 'Control_L')  # Calculate
+    s.settle()
+
+    for submenu, item in SHEETS:
+        s.focus(main)
+        s.key('k', 'Alt_L')
+        s.key('Right')
+        for _ in range(submenu):
+            s.key('Down')
+        s.key('Right')
+        for _ in range(item):
+            s.key('Down')
+        s.key('Return')
+        s.wait(X.MapNotify)
+        s.settle()
+        for _ in range(PAGES - 1):
+            s.key('Right')  # the page tabs have the focus when a sheet opens
+            s.settle()
+        s.key('Escape')
+        s.wait(X.UnmapNotify)
+        s.settle()
+
+    s.focus(main)
+    s.key('a', 'Alt_L')  # About
+    s.wait(X.MapNotify)
+    s.settle()
+    s.key('Escape')
+    s.wait(X.UnmapNotify)
+    s.settle()
+
+    rss, peak = s.memory()
+    s.end()
+    return rss, peak
+
+
+def main():
+    runs, command = int(sys.argv[1]), sys.argv[2:]
+    results = [once(command) for _ in range(runs)]
+    print(f'after use: {statistics.median(r for r, _ in results):.1f} MiB resident, '
+          f'{statistics.median(p for _, p in results):.1f} MiB peak')
+
+
+main()

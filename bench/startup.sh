@@ -1,0 +1,20 @@
+#!/bin/sh
+# Start-up and memory of the program beside a bare Qt window, in a virtual
+# X server of their own: the ratios of time to the shown main window and of
+# peak memory (startup.py), then the memory after every window has been
+# opened once (after_use.py). A benchmark: it reports, it never fails.
+#   bench/startup.sh path/to/build [runs]
+build=${1:?path to the build folder}
+runs=${2:-9}
+here=$(dirname "$0")
+if ! command -v xvfb-run >/dev/null 2>&1 || ! /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
+  echo "start-up: skipped, needs xvfb, xauth and python3-xlib (sh tools/deps.sh bench)"
+  exit 0
+fi
+screen='-screen 0 1280x1024x24'
+xvfb-run -a -s "$screen" /usr/bin/python3 "$here/startup.py" "$runs" \
+  "bare=$build/bench/zakresomat-bare-qt" "zakresomat=$build/app/zakresomat" ||
+  echo "start-up: the comparison did not run"
+xvfb-run -a -s "$screen" /usr/bin/python3 "$here/after_use.py" 3 "$build/app/zakresomat" ||
+  echo "start-up: the after-use run did not finish"
+exit 0
