@@ -14,6 +14,7 @@ class QLabel;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QStyle;
 class QTableWidget;
 class QTabWidget;
 
@@ -83,6 +84,7 @@ class TSheetForm : public QDialog {
   QLabel* addLabel(QWidget* parent, const QString& text, QPoint place, int pixelHeight,
                    QColor colour);
 
+  QStyle* style_ = nullptr;   // the flat tabs and the grid's look
   double scale_ = 1.0;        // layout factor for this screen (1 at 96 dpi)
   QList<QStringList> cells_;  // the parameter table, written by FormCreate
 };

@@ -5,9 +5,11 @@
 // about.png, and for each antenna sheet <caption>-<page>.png with the tabs
 // focused as a sheet opens, <caption>-1-hover.png with the mouse over the
 // second tab, <caption>-3-grid.png with a range of cells selected in the
-// grid, and <caption>-1-keyboard.png with the tabs reached by the keyboard. "dark" runs every window under a dark application palette. Scale
-// with QT_SCALE_FACTOR; any platform will do (offscreen gives the same
-// pixels on every machine, xcb under a window manager shows the frames).
+// grid, and <caption>-1-keyboard.png with the tabs reached by the keyboard.
+// "dark" runs every window under a dark application palette. Scale with
+// QT_SCALE_FACTOR. Any platform will do: offscreen gives the same pixels on
+// every machine, xcb under a window manager (xvfb-run with openbox) also
+// shows the mouse over a tab at a scale of 2.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>

@@ -2,6 +2,7 @@
 // openSheet(), closed with a click, Esc or the title bar, typed into.
 
 #include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -327,6 +328,45 @@ class TestSheets : public QObject {
     QCOMPARE(shot.pixel(200, 24), silver);
     QCOMPARE(shot.pixel(276, 2), qRgb(255, 255, 255));
     form->hide();
+  }
+
+  // The tabs are flat buttons: the page in front pressed in, a tab under the
+  // mouse raised, the others flat on the bar. The page's white frame has a
+  // groove: dark, then light, along its top.
+  void flatTabsAndGroovedPages() {
+    TSheetForm* form = frmTarvoMini;
+    QTabBar* tabs = form->PageControl1->tabBar();
+    form->PageControl1->setCurrentIndex(0);
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const auto colour = [tabs](QPalette::ColorRole role) {
+      return tabs->palette().color(role).rgb();
+    };
+    // The top-left and bottom-right corners of a button, which lies 2 pixels
+    // below a tab's top, 3 above its bottom and 1 in from either side.
+    using Corners = std::pair<QRgb, QRgb>;
+    const auto corners = [tabs](const QImage& shot, int tab) {
+      const QRect button = tabs->tabRect(tab) - QMargins(1, 2, 1, 3);
+      return Corners(shot.pixel(button.topLeft()), shot.pixel(button.bottomRight()));
+    };
+
+    const Corners raised(colour(QPalette::Light), colour(QPalette::Dark));
+    QCursor::setPos(tabs->mapToGlobal(tabs->tabRect(2).center()));
+    QTRY_COMPARE(corners(tabs->grab().toImage(), 2), raised);
+    const QImage shot = tabs->grab().toImage();
+    QCOMPARE(corners(shot, 0), Corners(colour(QPalette::Dark), colour(QPalette::Light)));
+    QCOMPARE(shot.pixel(tabs->tabRect(0).topLeft() + QPoint(3, 4)), colour(QPalette::Midlight));
+    const QRgb bar = shot.pixel(tabs->tabRect(1).topLeft());
+    QCOMPARE(corners(shot, 1), Corners(bar, bar));
+    QCOMPARE(corners(shot, 3), Corners(bar, bar));
+    QCursor::setPos(form->mapToGlobal(QPoint(form->width() - 2, form->height() - 2)));
+
+    const QImage frame = form->GroupBox1->grab().toImage();
+    const QColor mid = form->GroupBox1->palette().color(QPalette::Mid);
+    QCOMPARE(frame.pixel(100, 0), mid.rgb());
+    QCOMPARE(frame.pixel(100, 1), mid.lighter().rgb());
+    QCOMPARE(frame.pixel(100, 2), qRgb(255, 255, 255));
   }
 
   void selectingCellsShowsNothing() {
