@@ -309,7 +309,7 @@ void TSheetForm::setupInstallationPage(const SheetData& data) {
 }
 
 void TSheetForm::setupParameterPage(const SheetData& data) {
-  StringGrid1 = new QTableWidget(int(data.cells.size()), 2, GroupBox3);
+  StringGrid1 = new QTableWidget(GroupBox3);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setGeometry(data.grid);
   StringGrid1->setFrameShape(QFrame::NoFrame);
@@ -327,11 +327,17 @@ void TSheetForm::setupParameterPage(const SheetData& data) {
   StringGrid1->setItemDelegate(new SheetCellDelegate(this));
 
   // The table view draws its grid line inside each section, at the right
-  // and bottom edge, so a section is the cell plus its line.
-  const auto fixSections = [](QHeaderView* header, const QList<int>& sizes) {
+  // and bottom edge, so a section is the cell plus its line. The headers
+  // are hidden before the grid has rows and columns: a shown header would
+  // measure every row's number in a font of its own.
+  for (QHeaderView* header : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(kGridLine);
     header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  StringGrid1->setColumnCount(2);
+  StringGrid1->setRowCount(int(data.cells.size()));
+  const auto fixSections = [](QHeaderView* header, const QList<int>& sizes) {
     for (int i = 0; i < sizes.size(); ++i) header->resizeSection(i, sizes[i] + kGridLine);
   };
   fixSections(StringGrid1->horizontalHeader(), data.columnWidths);
