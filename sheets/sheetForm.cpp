@@ -406,6 +406,8 @@ QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
   return field;
 }
 
+// Qt sizes a label that was never resized to its text when it is first
+// shown: measuring it here would load its font for a sheet never opened.
 QLabel* TSheetForm::addLabel(QWidget* parent, const QString& text, QPoint place, int pixelHeight,
                              QColor colour) {
   auto* label = new QLabel(text, parent);
@@ -414,7 +416,6 @@ QLabel* TSheetForm::addLabel(QWidget* parent, const QString& text, QPoint place,
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->move(qRound(place.x() * scale_), qRound(place.y() * scale_));
-  label->adjustSize();
   return label;
 }
 

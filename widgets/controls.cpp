@@ -34,7 +34,7 @@ TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent) {
 
 void TextLabel::setCaption(const QString& text) {
   setText(text);
-  adjustSize();
+  fitText();
   if (!spokenCaption_.isEmpty()) {
     setAccessibleName(spokenCaption_ + QStringLiteral(": ") + text);
   }
@@ -55,10 +55,23 @@ QColor TextLabel::fontColour() const { return palette().color(QPalette::WindowTe
 
 void TextLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
+void TextLabel::fitText() {
+  if (measured_) {
+    adjustSize();
+  }
+}
+
+void TextLabel::showEvent(QShowEvent* event) {
+  if (!std::exchange(measured_, true)) {
+    adjustSize();
+  }
+  QLabel::showEvent(event);
+}
+
 void TextLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    adjustSize();  // a bold face is wider: the label grows with its text
+    fitText();  // a bold face is wider: the label grows with its text
   }
 }
 

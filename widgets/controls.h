@@ -12,13 +12,18 @@ namespace zakresomat::widgets {
 // covers an earlier one it overlaps, and reports the mouse entering,
 // leaving and clicking. Nothing listens to those signals unless the window
 // says so.
+//
+// Measuring a text loads its font and shapes its letters, so a label first
+// takes its size when it is first shown (just before it is drawn), and from
+// then on at every new text or font: the windows built hidden at start-up
+// measure nothing until they are opened.
 class TextLabel : public QLabel {
   Q_OBJECT
 
  public:
   TextLabel(const QString& text, QWidget* parent);
 
-  // Sets the text and resizes the label to it.
+  // Sets the text and resizes the label to it (see above for when).
   void setCaption(const QString& text);
   void setFontColour(const QColor& colour);
   QColor fontColour() const;
@@ -39,6 +44,7 @@ class TextLabel : public QLabel {
   void clicked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -46,6 +52,9 @@ class TextLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void fitText();
+
+  bool measured_ = false;  // shown once: sized at every change from then on
   bool pressed_ = false;
   QString spokenCaption_;
 };

@@ -369,6 +369,26 @@ class TestSheets : public QObject {
     QCOMPARE(frame.pixel(100, 2), qRgb(255, 255, 255));
   }
 
+  // The headings take the size of their text by the time their page is
+  // seen.
+  void headingsFitTheirText() {
+    TSheetForm* form = frmOrbelXP;
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const struct {
+      int page;
+      QList<const QLabel*> labels;
+    } pages[] = {{1, {form->lblInstallOpis}}, {3, {form->Label1, form->Label2, form->Label3}}};
+    for (const auto& page : pages) {
+      clickTab(form, page.page);
+      for (const QLabel* label : page.labels) {
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+      }
+    }
+  }
+
   void selectingCellsShowsNothing() {
     TSheetForm* form = frmZelv;
     QTableWidget* grid = form->StringGrid1;
