@@ -193,7 +193,7 @@ double screenScale() {
 // screen grow by that factor, fonts included, when they are created. The
 // Brevan sheet keeps its layout in device-independent pixels: shrinking it
 // below Qt's own scaling would leave fractional sizes and blurred pictures.
-TSheetForm::TSheetForm(const QString& dataPath, QWidget* parent) : QDialog(parent) {
+TSheetForm::TSheetForm(const QString& dataPath, QWidget* parent) : ModalWindow(parent) {
   const SheetData original = loadSheetData(dataPath);
   scale_ = original.scaledToScreen ? screenScale() : 1.0;
   const SheetData data = scaledLayout(original, scale_);

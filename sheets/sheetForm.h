@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 
@@ -29,7 +28,7 @@ namespace zakresomat::sheets {
 // Closing it (Close, Esc, the title bar) only hides it, so text the user
 // typed into the description or the installation steps is still there the
 // next time it opens.
-class TSheetForm : public QDialog {
+class TSheetForm : public widgets::ModalWindow {
   Q_OBJECT
 
  public:

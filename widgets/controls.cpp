@@ -1,9 +1,11 @@
 #include "widgets/controls.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <future>
 #include <utility>
 
 namespace zakresomat::widgets {
@@ -181,6 +183,23 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.fillRect(text, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+  }
+}
+
+// Once the hiding is over: a window destroyed in the middle of it would
+// leave Qt to finish with a window that is gone. Minimised by the user (a
+// spontaneous hide), it keeps everything.
+void ModalWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isHidden()) {
+            destroy();
+          }
+        },
+        Qt::QueuedConnection);
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QDialog>
 #include <QLabel>
 #include <QPixmap>
+#include <future>
 
 namespace zakresomat::widgets {
 
@@ -116,6 +119,21 @@ class Frame : public QWidget {
 
  private:
   QString caption_;
+};
+
+// A window that is shown modally and hidden between showings. Hidden
+// again, it gives back its native window and the buffer it is drawn in
+// (four bytes a pixel, in the X server's shared memory on X11); Qt makes
+// both again, as at the first showing, when it is next shown. Everything
+// the user sees in it lives in its controls and stays.
+class ModalWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 };
 
 // A surface the windows draw white: white behind, black text (window

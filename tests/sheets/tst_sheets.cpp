@@ -292,8 +292,26 @@ class TestSheets : public QObject {
     });
     QCOMPARE(seenDescription, "Nowa "_L1 + description);
     QCOMPARE(seenSteps, "Krok 0. "_L1 + steps);
+    // Hidden again, the window has given back its native window (and the
+    // buffer it is drawn in) while the texts stayed in its controls.
+    QTRY_VERIFY(!sheet->testAttribute(Qt::WA_WState_Created));
     sheet->memOpis->setPlainText(description);
     sheet->Memo1->setPlainText(steps);
+  }
+
+  // A sheet never shown before: Tab from the tabs reaches the description
+  // with the caret before its first letter, and typing starts there.
+  void typingStartsBeforeTheText() {
+    TfrmZelv sheet(nullptr);
+    const QString description = sheet.memOpis->toPlainText();
+    openWhile(&sheet, [&] {
+      QVERIFY(QTest::qWaitForWindowActive(&sheet));
+      QCOMPARE(QApplication::focusWidget(), sheet.PageControl1->tabBar());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(QApplication::focusWidget(), u"Nowa "_s);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(sheet.memOpis->toPlainText(), "Nowa "_L1 + description);
   }
 
   void gridScrollsOnlyWhereRowsDoNotFit_data() { addSheetRows(); }
