@@ -106,9 +106,14 @@ Picture::Picture(QWidget* parent) : QLabel(parent) {
   setScaledContents(false);
 }
 
-void Picture::setResource(const QString& resource) {
+void Picture::setResource(const QString& resource, Decoding decoding) {
   clear();
   pending_ = resource;
+  ahead_ = {};
+  if (decoding == Decoding::Ahead && !resource.isEmpty()) {
+    aheadRatio_ = devicePixelRatioF();
+    ahead_ = std::async(std::launch::async, resourceImage, resource, aheadRatio_).share();
+  }
   if (isVisible()) {
     decode();
   }
@@ -143,7 +148,14 @@ void Picture::decode() const {
     return;
   }
   const QString resource = std::exchange(pending_, QString());
-  const_cast<Picture*>(this)->setPixmap(resourcePicture(resource, devicePixelRatioF()));
+  const std::shared_future<QImage> ahead = std::exchange(ahead_, {});
+  // Decoded ahead for another screen than the one it is shown on, it is
+  // decoded again here.
+  const qreal ratio = devicePixelRatioF();
+  const QPixmap picture = ahead.valid() && aheadRatio_ == ratio
+                              ? QPixmap::fromImage(ahead.get())
+                              : resourcePicture(resource, ratio);
+  const_cast<Picture*>(this)->setPixmap(picture);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
@@ -214,8 +226,12 @@ void makeWhiteSurface(QWidget* surface) {
   surface->setAutoFillBackground(true);
 }
 
-QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
-  QPixmap picture;
+namespace {
+
+// QPixmap or QImage: both read "@2x" in a file's name alike.
+template <class Image>
+Image loadResource(const QString& path, qreal devicePixelRatio) {
+  Image picture;
   if (path.isEmpty()) {
     return picture;
   }
@@ -232,6 +248,16 @@ QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
   }
   picture.load(path);
   return picture;
+}
+
+}  // namespace
+
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
+  return loadResource<QPixmap>(path, devicePixelRatio);
+}
+
+QImage resourceImage(const QString& path, qreal devicePixelRatio) {
+  return loadResource<QImage>(path, devicePixelRatio);
 }
 
 }  // namespace zakresomat::widgets

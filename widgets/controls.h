@@ -76,8 +76,13 @@ class Picture : public QLabel {
  public:
   explicit Picture(QWidget* parent);
 
-  // Shows the resource's picture (see resourcePicture); empty for "".
-  void setResource(const QString& resource);
+  // Shows the resource's picture (see resourcePicture); empty for "". It is
+  // decoded when the control is first shown or painted, so pictures that
+  // are never looked at cost nothing. A picture in sight as soon as its
+  // window opens is decoded `Ahead`: on a thread of its own from now on,
+  // while the window is still being built.
+  enum class Decoding { WhenShown, Ahead };
+  void setResource(const QString& resource, Decoding decoding = Decoding::WhenShown);
   void setPicture(const QPixmap& picture);
   QPixmap picture() const;
   bool isEmpty() const { return picture().isNull(); }
@@ -98,6 +103,8 @@ class Picture : public QLabel {
   void decode() const;
 
   mutable QString pending_;  // the resource not yet decoded
+  mutable std::shared_future<QImage> ahead_;  // its decoding, when Ahead
+  qreal aheadRatio_ = 1.0;                      // for this device pixel ratio
   bool pressed_ = false;
 };
 
@@ -149,5 +156,7 @@ void makeWhiteSurface(QWidget* surface);
 // error, like an empty picture control. Qt's pixmap cache keeps one decoded
 // copy of each file, so sheets that show the same diagram share it.
 QPixmap resourcePicture(const QString& path, qreal devicePixelRatio);
+// The same as an image, which any thread may decode; it bypasses the cache.
+QImage resourceImage(const QString& path, qreal devicePixelRatio);
 
 }  // namespace zakresomat::widgets

@@ -151,6 +151,18 @@ class PicturesTest : public QObject {
     QVERIFY(!frmMain->imgLogo->QLabel::pixmap().isNull());
   }
 
+  // The icon decodes its files on a thread of its own; what it hands out
+  // is every file, pixel for pixel.
+  void programIconHasEverySize() {
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage file(u":/assets/icon/zakresomat-%1.png"_s.arg(size.width()));
+      QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(file.format()), file);
+    }
+  }
+
   void firstPaintOfTheLogo() {
     PaintWatch watch(frmMain->imgLogo);
     frmMain->show();
