@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <numeric>
+#include <utility>
 
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
@@ -26,6 +27,32 @@ namespace {
 
 using widgets::msSansSerif;
 using widgets::verdana;
+
+// A sheet's text field. Its text goes straight into its document: set
+// through the field, it would be shaped and wrapped at once, at the width
+// of a field that has not been resized yet, for a window most users never
+// open. That leaves the caret behind the text; it goes back to the start,
+// where the field's own setPlainText puts it, when the field is first shown.
+class TextField : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+  void setText(const QString& text) {
+    document()->setPlainText(text);
+    caretPlaced_ = false;
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!std::exchange(caretPlaced_, true)) {
+      moveCursor(QTextCursor::Start);
+    }
+    QPlainTextEdit::showEvent(event);
+  }
+
+ private:
+  bool caretPlaced_ = true;
+};
 
 // Where the pictures of the sheets are stored.
 const QString kPictureFolder = QStringLiteral(":/assets/sheets/");
@@ -390,7 +417,7 @@ widgets::Picture* TSheetForm::addPicture(QWidget* parent, const PictureLayout& l
 
 QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
                                          const QStringList& lines) {
-  auto* field = new QPlainTextEdit(parent);
+  auto* field = new TextField(parent);
   // Black on white whatever the desktop's theme.
   widgets::makeWhiteSurface(field);
   field->setGeometry(rect);
@@ -402,7 +429,7 @@ QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
   field->setTabChangesFocus(true);
   field->setFont(verdana(qRound(13 * scale_)));
   field->document()->setDocumentMargin(1);
-  field->setPlainText(lines.join(QLatin1Char('\n')));
+  field->setText(lines.join(QLatin1Char('\n')));
   return field;
 }
 
