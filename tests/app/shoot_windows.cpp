@@ -2,6 +2,7 @@
 // compared pixel for pixel (ImageMagick: compare -metric AE a.png b.png null:).
 //   shoot_windows <folder> [dark]
 // writes there main-logo.png, main-result.png, settings-1.png, settings-2.png,
+// settings-2-list.png (the device list open),
 // about.png, and for each antenna sheet <caption>-<page>.png with the tabs
 // focused as a sheet opens, <caption>-1-hover.png with the mouse over the
 // second tab, <caption>-3-grid.png with a range of cells selected in the
@@ -11,6 +12,8 @@
 // every machine, xcb under a window manager (xvfb-run with openbox) also
 // shows the mouse over a tab at a scale of 2.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -26,6 +29,7 @@
 #include "about/formAbout.h"
 #include "app/mainForm.h"
 #include "app/startup.h"
+#include "settings/editableList.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
 #include "sheets/formMire.h"
@@ -150,6 +154,10 @@ int main(int argc, char** argv) {
   frmOpcje->optBrevan02->click();
   settle();
   save(frmOpcje, QStringLiteral("settings-2"));
+  frmOpcje->cmbRodzajUrzadzenia02->showPopup();
+  settle();
+  save(frmOpcje->cmbRodzajUrzadzenia02->view()->window(), QStringLiteral("settings-2-list"));
+  frmOpcje->cmbRodzajUrzadzenia02->hidePopup();
   frmOpcje->btnOKClick();
   frmOpcje->hide();
   frmMain->Calculate();
