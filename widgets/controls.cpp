@@ -108,6 +108,7 @@ Picture::Picture(QWidget* parent) : QLabel(parent) {
 
 void Picture::setResource(const QString& resource, Decoding decoding) {
   clear();
+  resource_ = resource;
   pending_ = resource;
   ahead_ = {};
   if (decoding == Decoding::Ahead && !resource.isEmpty()) {
@@ -120,8 +121,17 @@ void Picture::setResource(const QString& resource, Decoding decoding) {
 }
 
 void Picture::setPicture(const QPixmap& picture) {
+  resource_.clear();
   pending_.clear();
+  ahead_ = {};
   setPixmap(picture);
+}
+
+void Picture::releasePicture() {
+  if (!resource_.isEmpty() && pending_.isEmpty()) {
+    clear();
+    pending_ = resource_;
+  }
 }
 
 QPixmap Picture::picture() const {
@@ -209,6 +219,9 @@ void ModalWindow::hideEvent(QHideEvent* event) {
         [this] {
           if (isHidden()) {
             destroy();
+            for (Picture* picture : findChildren<Picture*>()) {
+              picture->releasePicture();
+            }
           }
         },
         Qt::QueuedConnection);
@@ -226,12 +239,8 @@ void makeWhiteSurface(QWidget* surface) {
   surface->setAutoFillBackground(true);
 }
 
-namespace {
-
-// QPixmap or QImage: both read "@2x" in a file's name alike.
-template <class Image>
-Image loadResource(const QString& path, qreal devicePixelRatio) {
-  Image picture;
+QImage resourceImage(const QString& path, qreal devicePixelRatio) {
+  QImage picture;
   if (path.isEmpty()) {
     return picture;
   }
@@ -250,14 +259,8 @@ Image loadResource(const QString& path, qreal devicePixelRatio) {
   return picture;
 }
 
-}  // namespace
-
 QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
-  return loadResource<QPixmap>(path, devicePixelRatio);
-}
-
-QImage resourceImage(const QString& path, qreal devicePixelRatio) {
-  return loadResource<QImage>(path, devicePixelRatio);
+  return QPixmap::fromImage(resourceImage(path, devicePixelRatio));
 }
 
 }  // namespace zakresomat::widgets

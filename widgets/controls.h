@@ -85,6 +85,9 @@ class Picture : public QLabel {
   void setResource(const QString& resource, Decoding decoding = Decoding::WhenShown);
   void setPicture(const QPixmap& picture);
   QPixmap picture() const;
+  // Drops the decoded picture of a resource, to be decoded again when the
+  // control is next shown; a picture set as such stays.
+  void releasePicture();
   bool isEmpty() const { return picture().isNull(); }
 
   // Emits `clicked`, as a left click does; assistive technology presses here.
@@ -102,6 +105,7 @@ class Picture : public QLabel {
  private:
   void decode() const;
 
+  QString resource_;         // the resource it shows, if any
   mutable QString pending_;  // the resource not yet decoded
   mutable std::shared_future<QImage> ahead_;  // its decoding, when Ahead
   qreal aheadRatio_ = 1.0;                      // for this device pixel ratio
@@ -130,9 +134,10 @@ class Frame : public QWidget {
 
 // A window that is shown modally and hidden between showings. Hidden
 // again, it gives back its native window and the buffer it is drawn in
-// (four bytes a pixel, in the X server's shared memory on X11); Qt makes
-// both again, as at the first showing, when it is next shown. Everything
-// the user sees in it lives in its controls and stays.
+// (four bytes a pixel, in the X server's shared memory on X11), and its
+// pictures of resources; Qt makes the first two again, as at the first
+// showing, and the pictures decode again, when it is next shown. Everything
+// the user typed in it lives in its controls and stays.
 class ModalWindow : public QDialog {
   Q_OBJECT
 
@@ -153,10 +158,10 @@ void makeWhiteSurface(QWidget* surface);
 // (":/assets/logo.jpg" -> ":/assets/logo@2x.jpg") is taken where there is
 // one; Qt reads the "@2x" in its name and gives it the same logical size as
 // the plain picture. A missing file gives an empty picture rather than an
-// error, like an empty picture control. Qt's pixmap cache keeps one decoded
-// copy of each file, so sheets that show the same diagram share it.
+// error, like an empty picture control. Nothing is cached: a picture lives
+// as long as the controls that show it.
 QPixmap resourcePicture(const QString& path, qreal devicePixelRatio);
-// The same as an image, which any thread may decode; it bypasses the cache.
+// The same as an image, which any thread may decode.
 QImage resourceImage(const QString& path, qreal devicePixelRatio);
 
 }  // namespace zakresomat::widgets

@@ -172,26 +172,31 @@ class PicturesTest : public QObject {
   }
 
   // The Orbel XP diagrams are 222 pixels wide in 217-pixel controls: the
-  // first paint already cuts them at the control's right edge.
+  // first paint already cuts them at the control's right edge. Closed, the
+  // sheet gives its pictures back, and the next opening decodes the
+  // diagram again before its first paint.
   void firstPaintOfASheetsDiagram() {
     frmMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmMain));
     sheets::TSheetForm* sheet = sheets::frmOrbelXP;
-    PaintWatch watch(sheet->imgRightDiagram);
-    bool checked = false;
-    QTimer::singleShot(0, sheet, [&] {
-      QVERIFY(QTest::qWaitForWindowExposed(sheet));
-      QVERIFY(watch.held.isEmpty());  // the diagram page is not in front yet
-      QTabBar* tabs = sheet->PageControl1->tabBar();
-      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-      QTRY_VERIFY(!watch.held.isEmpty());
-      checkFirstPaint(watch, sheet->imgRightDiagram, u":/assets/sheets/orbelxp_v.bmp"_s);
-      checked = true;
-      sheet->close();
-    });
-    QTimer::singleShot(5000, sheet, [sheet] { sheet->close(); });
-    frmMain->frmZelvo->trigger();  // the menu item "Orbel XP"
-    QVERIFY(checked);
+    for (int opening = 1; opening <= 2; ++opening) {
+      PaintWatch watch(sheet->imgRightDiagram);
+      bool checked = false;
+      QTimer::singleShot(0, sheet, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(watch.held.isEmpty());  // the diagram page is not in front yet
+        QTabBar* tabs = sheet->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTRY_VERIFY(!watch.held.isEmpty());
+        checkFirstPaint(watch, sheet->imgRightDiagram, u":/assets/sheets/orbelxp_v.bmp"_s);
+        checked = true;
+        sheet->close();
+      });
+      QTimer::singleShot(5000, sheet, [sheet] { sheet->close(); });
+      frmMain->frmZelvo->trigger();  // the menu item "Orbel XP"
+      QVERIFY2(checked, qPrintable(u"opening %1"_s.arg(opening)));
+      QTRY_VERIFY(sheet->imgRightDiagram->QLabel::pixmap().isNull());
+    }
   }
 
   // Any picture with a sibling drawn at twice the size is shown from that
