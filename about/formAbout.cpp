@@ -44,7 +44,7 @@ Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+TfrmAbout::TfrmAbout(QWidget* parent) : ModalWindow(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About"));
   // A fixed dialog border with only the close button on its title bar.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 
 #include "widgets/controls.h"
 
@@ -8,7 +7,7 @@
 // address. The main window writes its texts before each modal showing; it
 // closes by "Zamknij", by Esc or by the title bar's close button, and closing
 // only hides it.
-class TfrmAbout : public QDialog {
+class TfrmAbout : public zakresomat::widgets::ModalWindow {
   Q_OBJECT
 
  public:

@@ -4,8 +4,10 @@
 #include "app/startup.h"
 
 int main(int argc, char* argv[]) {
+  std::future<void> fonts = zakresomat::app::readFontsAside();
   QApplication application(argc, argv);
   zakresomat::app::setupApplication(application);
+  fonts.wait();
   zakresomat::app::createWindows();
 
   // Closing the main window, the only one ever shown outside a modal

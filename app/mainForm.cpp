@@ -138,10 +138,11 @@ widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* paren
   return frame;
 }
 
-Picture* picture(const QRect& place, const QString& resource, QWidget* parent) {
+Picture* picture(const QRect& place, const QString& resource, QWidget* parent,
+                 Picture::Decoding decoding = Picture::Decoding::WhenShown) {
   auto* image = new Picture(parent);
   image->setGeometry(place);
-  image->setResource(resource);
+  image->setResource(resource, decoding);
   return image;
 }
 
@@ -357,7 +358,8 @@ void TfrmMain::setupClientArea() {
   // A white frame without caption over the whole client area; it holds
   // everything else. Lowest first: later controls are drawn over earlier ones.
   GroupBox1 = panel(QString(), QRect(0, -5, 553, 457), client);
-  imgLogo = picture(QRect(25, 32, 497, 329), QStringLiteral(":/assets/logo.jpg"), GroupBox1);
+  imgLogo = picture(QRect(25, 32, 497, 329), QStringLiteral(":/assets/logo.jpg"), GroupBox1,
+                    Picture::Decoding::Ahead);
   imgOpcje = picture(QRect(48, 376, 49, 49), QStringLiteral(":/assets/opcje.bmp"), GroupBox1);
   lblOpcje = label(QStringLiteral("Ustawienia"), {96, 392}, fontOf(Face::Command), GroupBox1);
   imgOblicz = picture(QRect(240, 376, 49, 49), QStringLiteral(":/assets/oblicz.bmp"), GroupBox1);

@@ -4,6 +4,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#ifdef ZAKRESOMAT_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "about/formAbout.h"
 #include "app/formPics.h"
 #include "widgets/buildInfo.h"
@@ -13,6 +17,17 @@
 #include "sheets/sheets.h"
 
 namespace zakresomat::app {
+
+std::future<void> readFontsAside() {
+#ifdef ZAKRESOMAT_FONTCONFIG
+  // Qt's own FcInit() finds the configuration loaded and returns at once.
+  return std::async(std::launch::async, [] { FcInit(); });
+#else
+  std::promise<void> ready;
+  ready.set_value();
+  return ready.get_future();
+#endif
+}
 
 void setupApplication(QApplication& application) {
   // The display name stays unset: Qt would append it to every other

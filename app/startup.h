@@ -1,9 +1,18 @@
 #pragma once
 
+#include <future>
+
 class QApplication;
 class QString;
 
 namespace zakresomat::app {
+
+// Starts reading the desktop's font configuration (its XML files and caches)
+// on a thread of its own, so that it runs while Qt connects to the display.
+// Wait for it before the first window is made: a window that needs a font
+// sooner reads the configuration again itself. Where Qt does not use
+// fontconfig, the result is ready at once.
+std::future<void> readFontsAside();
 
 // Gives the application its name ("Zakresomat", also the error box's
 // caption), its version and its icon, and Qt's own texts in Polish.

@@ -6,7 +6,11 @@
 namespace zakresomat::settings {
 
 EditableList::EditableList(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+  // What setEditable(true) does, but for building the drop-down list's
+  // popup window as well: Qt builds that when the list first opens.
+  auto* edit = new QLineEdit(this);
+  edit->setPalette(palette());
+  setLineEdit(edit);
   setInsertPolicy(QComboBox::NoInsert);
   // Qt's own completer completes inline and ignores letter case, but keeps
   // the letters as typed: "link" would read "linkSYS AP WAP 11". The box

@@ -141,7 +141,7 @@ struct TfrmOpcje::PageMembers {
 };
 
 TfrmOpcje::TfrmOpcje(calc::Link& link, QWidget* parent)
-    : QDialog(parent), link_(link), separator_(calc::userDecimalSeparator()) {
+    : ModalWindow(parent), link_(link), separator_(calc::userDecimalSeparator()) {
   setupWindow();
   setupPage({QStringLiteral("Zestaw 01"), &TfrmOpcje::TabSheet1, &TfrmOpcje::GroupBox2,
              &TfrmOpcje::cmbRodzajUrzadzenia01, &TfrmOpcje::RadioGroup1, &TfrmOpcje::GroupBox1,

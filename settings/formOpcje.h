@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 #include "calc/zestaw.h"
+#include "widgets/controls.h"
 
 class QGroupBox;
 class QKeyEvent;
@@ -25,7 +25,7 @@ class EditableList;
 // gain for its set; OK checks the typed gains and only when both convert
 // writes both sets and raises UstawieniaOK in the link it was given.
 // Nothing else reaches the link: Anuluj, Esc and the close button only hide.
-class TfrmOpcje : public QDialog {
+class TfrmOpcje : public zakresomat::widgets::ModalWindow {
   Q_OBJECT
 
 public:

@@ -1,19 +1,23 @@
 #include "sheets/sheetForm.h"
 
+#include <QApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionTab>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <numeric>
+#include <utility>
 
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
@@ -24,6 +28,32 @@ namespace {
 using widgets::msSansSerif;
 using widgets::verdana;
 
+// A sheet's text field. Its text goes straight into its document: set
+// through the field, it would be shaped and wrapped at once, at the width
+// of a field that has not been resized yet, for a window most users never
+// open. That leaves the caret behind the text; it goes back to the start,
+// where the field's own setPlainText puts it, when the field is first shown.
+class TextField : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+  void setText(const QString& text) {
+    document()->setPlainText(text);
+    caretPlaced_ = false;
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!std::exchange(caretPlaced_, true)) {
+      moveCursor(QTextCursor::Start);
+    }
+    QPlainTextEdit::showEvent(event);
+  }
+
+ private:
+  bool caretPlaced_ = true;
+};
+
 // Where the pictures of the sheets are stored.
 const QString kPictureFolder = QStringLiteral(":/assets/sheets/");
 
@@ -33,19 +63,109 @@ const QColor kGridLineColour(192, 192, 192);
 const QColor kInstallHeadingColour(0, 0, 255);
 const QColor kPolarisationColour(0, 0, 128);
 
-// The tabs look like flat push buttons: the page in front is pressed in, the
-// others lie flat until the mouse is over them.
-const QString kFlatTabs = QStringLiteral(
-    "QTabBar::tab { background: transparent; border: 1px solid transparent;"
-    " padding: 3px 8px; margin: 2px 1px 3px 1px; }"
-    "QTabBar::tab:selected { background: palette(midlight);"
-    " border-color: palette(dark) palette(light) palette(light) palette(dark); }"
-    "QTabBar::tab:hover:!selected {"
-    " border-color: palette(light) palette(dark) palette(dark) palette(light); }");
+// The flat tabs: 1 pixel of border inside a margin of 2 pixels above, 1
+// beside and 3 below, and 3 pixels above and below the text, 8 beside it.
+constexpr QMargins kTabMargin(1, 2, 1, 3);
+constexpr QMargins kTabBorder(1, 1, 1, 1);
+constexpr QMargins kTabPadding(8, 3, 8, 3);
 
-const QString kWhiteGroupBox = QStringLiteral(
-    "QGroupBox { background-color: white; border: 2px groove palette(mid);"
-    " margin: 0px; padding: 0px; }");
+// A one-pixel frame around `r` as the sheets draw it: `topLeft` along the
+// top and left edges, which also take the corners they share with the
+// others, `bottomRight` along the bottom and right edges.
+void drawEdges(QPainter& painter, const QRect& r, const QColor& topLeft,
+               const QColor& bottomRight) {
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+}
+
+// The look of the sheets in the application's own style: tabs drawn as flat
+// push buttons (the page in front pressed in, the others flat until the
+// mouse is over them, then raised), grid lines in silver, and no highlight
+// under a selected cell.
+class SheetStyle : public QProxyStyle {
+ public:
+  SheetStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_TabBarTabHSpace:
+      case PM_TabBarTabVSpace:
+      case PM_TabBarTabShiftHorizontal:
+      case PM_TabBarTabShiftVertical:
+        return 0;  // the margins above are the whole of a tab's room
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    if (type == CT_TabBarTab) {
+      return size.grownBy(kTabPadding + kTabBorder + kTabMargin);
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_TabBarTabShape) {
+      const QRect button = option->rect - kTabMargin;
+      const QPalette& colours = option->palette;
+      if (option->state & State_Selected) {
+        painter->fillRect(button, colours.midlight());
+        drawEdges(*painter, button, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+      } else if (option->state & State_MouseOver) {
+        drawEdges(*painter, button, colours.color(QPalette::Light), colours.color(QPalette::Dark));
+      }
+      return;
+    }
+    if (element == CE_TabBarTabLabel) {
+      // The style centres the text, and its focus frame, in what it is given.
+      QStyleOptionTab text = *qstyleoption_cast<const QStyleOptionTab*>(option);
+      text.rect -= kTabMargin + kTabBorder + kTabPadding;
+      QProxyStyle::drawControl(element, &text, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelItemViewRow) {
+      return;  // a selected or current cell looks like any other
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Table_GridLineColor) {
+      return int(kGridLineColour.rgba());
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// A page's white frame: white inside a groove of two lines, the outer one
+// dark above and left and light below and right, the inner one the other
+// way round, in the palette's mid colour and a lighter shade of it.
+class PageBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QColor dark = palette().color(QPalette::Mid);
+    const QColor light = dark.lighter();
+    drawEdges(painter, rect(), dark, light);
+    drawEdges(painter, rect() - QMargins(1, 1, 1, 1), light, dark);
+  }
+};
 
 // Draws every cell of the grid with the sheet's own drawing, from the text
 // the cell holds; the state of the cell (selected, current) changes nothing.
@@ -100,7 +220,7 @@ double screenScale() {
 // screen grow by that factor, fonts included, when they are created. The
 // Brevan sheet keeps its layout in device-independent pixels: shrinking it
 // below Qt's own scaling would leave fractional sizes and blurred pictures.
-TSheetForm::TSheetForm(const QString& dataPath, QWidget* parent) : QDialog(parent) {
+TSheetForm::TSheetForm(const QString& dataPath, QWidget* parent) : ModalWindow(parent) {
   const SheetData original = loadSheetData(dataPath);
   scale_ = original.scaledToScreen ? screenScale() : 1.0;
   const SheetData data = scaledLayout(original, scale_);
@@ -130,7 +250,7 @@ void TSheetForm::StringGrid1DrawCell(QPainter* painter, const QString& text,
                                      const QRect& Rect) const {
   painter->save();
   painter->setFont(StringGrid1->font());
-  painter->setPen(StringGrid1->palette().color(QPalette::WindowText));
+  painter->setPen(StringGrid1->viewport()->palette().color(QPalette::Text));
   // Cut at the rectangle (no Qt::TextDontClip); no mnemonic flag, so "&"
   // stays a character and underlines nothing.
   painter->drawText(Rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -148,6 +268,8 @@ void TSheetForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSheetForm::setupWindow(const SheetData& data) {
+  style_ = new SheetStyle;
+  style_->setParent(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -163,7 +285,8 @@ void TSheetForm::setupWindow(const SheetData& data) {
   PageControl1->setGeometry(0, qRound(8 * scale_), qRound(497 * scale_), data.pageControlHeight);
   PageControl1->setDocumentMode(true);
   PageControl1->tabBar()->setDrawBase(false);
-  PageControl1->tabBar()->setStyleSheet(kFlatTabs);
+  PageControl1->tabBar()->setAttribute(Qt::WA_Hover);  // a tab is raised as the mouse enters it
+  PageControl1->tabBar()->setStyle(style_);
 
   TabSheet1 = new QWidget;
   TabSheet2 = new QWidget;
@@ -188,11 +311,8 @@ void TSheetForm::setupWindow(const SheetData& data) {
 
 QGroupBox* TSheetForm::addPage(QWidget* page, const QString& caption, const SheetData& data) {
   PageControl1->addTab(page, caption);
-  auto* box = new QGroupBox(page);
+  auto* box = new PageBox(page);
   box->setGeometry(0, 0, qRound(489 * scale_), data.groupBoxHeight);
-  // Pure white with an etched frame line; the styles' own group boxes tint
-  // their inside.
-  box->setStyleSheet(kWhiteGroupBox);
   return box;
 }
 
@@ -216,7 +336,7 @@ void TSheetForm::setupInstallationPage(const SheetData& data) {
 }
 
 void TSheetForm::setupParameterPage(const SheetData& data) {
-  StringGrid1 = new QTableWidget(int(data.cells.size()), 2, GroupBox3);
+  StringGrid1 = new QTableWidget(GroupBox3);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
   StringGrid1->setGeometry(data.grid);
   StringGrid1->setFrameShape(QFrame::NoFrame);
@@ -234,25 +354,26 @@ void TSheetForm::setupParameterPage(const SheetData& data) {
   StringGrid1->setItemDelegate(new SheetCellDelegate(this));
 
   // The table view draws its grid line inside each section, at the right
-  // and bottom edge, so a section is the cell plus its line.
-  const auto fixSections = [](QHeaderView* header, const QList<int>& sizes) {
+  // and bottom edge, so a section is the cell plus its line. The headers
+  // are hidden before the grid has rows and columns: a shown header would
+  // measure every row's number in a font of its own.
+  for (QHeaderView* header : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(kGridLine);
     header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  StringGrid1->setColumnCount(2);
+  StringGrid1->setRowCount(int(data.cells.size()));
+  const auto fixSections = [](QHeaderView* header, const QList<int>& sizes) {
     for (int i = 0; i < sizes.size(); ++i) header->resizeSection(i, sizes[i] + kGridLine);
   };
   fixSections(StringGrid1->horizontalHeader(), data.columnWidths);
   fixSections(StringGrid1->verticalHeader(), data.rowHeights);
 
-  // The styles pick their own line colour, and the view lays a highlight
-  // under a selected cell before the delegate draws; only a style sheet
-  // overrides both. With the highlight in the background colour, selecting
-  // shows nothing.
-  StringGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1;"
-                                            " background-color: white; color: black;"
-                                            " selection-background-color: white;"
-                                            " selection-color: black; }")
-                                 .arg(kGridLineColour.name()));
+  // Black on white whatever the desktop's theme; the grid lines and the
+  // selection are the sheet's style's.
+  widgets::makeWhiteSurface(StringGrid1->viewport());
+  StringGrid1->setStyle(style_);
 
   // A scroll bar only where the rows or the columns do not fit. Six of the
   // grids are filled exactly to their edge, so the decision is made here
@@ -296,9 +417,8 @@ widgets::Picture* TSheetForm::addPicture(QWidget* parent, const PictureLayout& l
 
 QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
                                          const QStringList& lines) {
-  auto* field = new QPlainTextEdit(parent);
-  // Black on white whatever the desktop's theme. A group box with a style
-  // sheet hands no palette down to its children, so the field takes its own.
+  auto* field = new TextField(parent);
+  // Black on white whatever the desktop's theme.
   widgets::makeWhiteSurface(field);
   field->setGeometry(rect);
   field->setFrameShape(QFrame::NoFrame);
@@ -309,10 +429,12 @@ QPlainTextEdit* TSheetForm::addTextField(QWidget* parent, const QRect& rect,
   field->setTabChangesFocus(true);
   field->setFont(verdana(qRound(13 * scale_)));
   field->document()->setDocumentMargin(1);
-  field->setPlainText(lines.join(QLatin1Char('\n')));
+  field->setText(lines.join(QLatin1Char('\n')));
   return field;
 }
 
+// Qt sizes a label that was never resized to its text when it is first
+// shown: measuring it here would load its font for a sheet never opened.
 QLabel* TSheetForm::addLabel(QWidget* parent, const QString& text, QPoint place, int pixelHeight,
                              QColor colour) {
   auto* label = new QLabel(text, parent);
@@ -321,7 +443,6 @@ QLabel* TSheetForm::addLabel(QWidget* parent, const QString& text, QPoint place,
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->move(qRound(place.x() * scale_), qRound(place.y() * scale_));
-  label->adjustSize();
   return label;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 
@@ -14,6 +13,7 @@ class QLabel;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QStyle;
 class QTableWidget;
 class QTabWidget;
 
@@ -28,7 +28,7 @@ namespace zakresomat::sheets {
 // Closing it (Close, Esc, the title bar) only hides it, so text the user
 // typed into the description or the installation steps is still there the
 // next time it opens.
-class TSheetForm : public QDialog {
+class TSheetForm : public widgets::ModalWindow {
   Q_OBJECT
 
  public:
@@ -83,6 +83,7 @@ class TSheetForm : public QDialog {
   QLabel* addLabel(QWidget* parent, const QString& text, QPoint place, int pixelHeight,
                    QColor colour);
 
+  QStyle* style_ = nullptr;   // the flat tabs and the grid's look
   double scale_ = 1.0;        // layout factor for this screen (1 at 96 dpi)
   QList<QStringList> cells_;  // the parameter table, written by FormCreate
 };

@@ -1,9 +1,11 @@
 #include "widgets/controls.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <future>
 #include <utility>
 
 namespace zakresomat::widgets {
@@ -34,7 +36,7 @@ TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent) {
 
 void TextLabel::setCaption(const QString& text) {
   setText(text);
-  adjustSize();
+  fitText();
   if (!spokenCaption_.isEmpty()) {
     setAccessibleName(spokenCaption_ + QStringLiteral(": ") + text);
   }
@@ -55,10 +57,23 @@ QColor TextLabel::fontColour() const { return palette().color(QPalette::WindowTe
 
 void TextLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
+void TextLabel::fitText() {
+  if (measured_) {
+    adjustSize();
+  }
+}
+
+void TextLabel::showEvent(QShowEvent* event) {
+  if (!std::exchange(measured_, true)) {
+    adjustSize();
+  }
+  QLabel::showEvent(event);
+}
+
 void TextLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    adjustSize();  // a bold face is wider: the label grows with its text
+    fitText();  // a bold face is wider: the label grows with its text
   }
 }
 
@@ -91,17 +106,32 @@ Picture::Picture(QWidget* parent) : QLabel(parent) {
   setScaledContents(false);
 }
 
-void Picture::setResource(const QString& resource) {
+void Picture::setResource(const QString& resource, Decoding decoding) {
   clear();
+  resource_ = resource;
   pending_ = resource;
+  ahead_ = {};
+  if (decoding == Decoding::Ahead && !resource.isEmpty()) {
+    aheadRatio_ = devicePixelRatioF();
+    ahead_ = std::async(std::launch::async, resourceImage, resource, aheadRatio_).share();
+  }
   if (isVisible()) {
     decode();
   }
 }
 
 void Picture::setPicture(const QPixmap& picture) {
+  resource_.clear();
   pending_.clear();
+  ahead_ = {};
   setPixmap(picture);
+}
+
+void Picture::releasePicture() {
+  if (!resource_.isEmpty() && pending_.isEmpty()) {
+    clear();
+    pending_ = resource_;
+  }
 }
 
 QPixmap Picture::picture() const {
@@ -128,7 +158,14 @@ void Picture::decode() const {
     return;
   }
   const QString resource = std::exchange(pending_, QString());
-  const_cast<Picture*>(this)->setPixmap(resourcePicture(resource, devicePixelRatioF()));
+  const std::shared_future<QImage> ahead = std::exchange(ahead_, {});
+  // Decoded ahead for another screen than the one it is shown on, it is
+  // decoded again here.
+  const qreal ratio = devicePixelRatioF();
+  const QPixmap picture = ahead.valid() && aheadRatio_ == ratio
+                              ? QPixmap::fromImage(ahead.get())
+                              : resourcePicture(resource, ratio);
+  const_cast<Picture*>(this)->setPixmap(picture);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
@@ -171,6 +208,26 @@ void Frame::paintEvent(QPaintEvent*) {
   }
 }
 
+// Once the hiding is over: a window destroyed in the middle of it would
+// leave Qt to finish with a window that is gone. Minimised by the user (a
+// spontaneous hide), it keeps everything.
+void ModalWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isHidden()) {
+            destroy();
+            for (Picture* picture : findChildren<Picture*>()) {
+              picture->releasePicture();
+            }
+          }
+        },
+        Qt::QueuedConnection);
+  }
+}
+
 void makeWhiteSurface(QWidget* surface) {
   QPalette colours = surface->palette();
   colours.setColor(QPalette::Window, Qt::white);
@@ -182,8 +239,8 @@ void makeWhiteSurface(QWidget* surface) {
   surface->setAutoFillBackground(true);
 }
 
-QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
-  QPixmap picture;
+QImage resourceImage(const QString& path, qreal devicePixelRatio) {
+  QImage picture;
   if (path.isEmpty()) {
     return picture;
   }
@@ -200,6 +257,10 @@ QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
   }
   picture.load(path);
   return picture;
+}
+
+QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
+  return QPixmap::fromImage(resourceImage(path, devicePixelRatio));
 }
 
 }  // namespace zakresomat::widgets

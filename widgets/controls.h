@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QDialog>
 #include <QLabel>
 #include <QPixmap>
+#include <future>
 
 namespace zakresomat::widgets {
 
@@ -12,13 +15,18 @@ namespace zakresomat::widgets {
 // covers an earlier one it overlaps, and reports the mouse entering,
 // leaving and clicking. Nothing listens to those signals unless the window
 // says so.
+//
+// Measuring a text loads its font and shapes its letters, so a label first
+// takes its size when it is first shown (just before it is drawn), and from
+// then on at every new text or font: the windows built hidden at start-up
+// measure nothing until they are opened.
 class TextLabel : public QLabel {
   Q_OBJECT
 
  public:
   TextLabel(const QString& text, QWidget* parent);
 
-  // Sets the text and resizes the label to it.
+  // Sets the text and resizes the label to it (see above for when).
   void setCaption(const QString& text);
   void setFontColour(const QColor& colour);
   QColor fontColour() const;
@@ -39,6 +47,7 @@ class TextLabel : public QLabel {
   void clicked();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -46,6 +55,9 @@ class TextLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void fitText();
+
+  bool measured_ = false;  // shown once: sized at every change from then on
   bool pressed_ = false;
   QString spokenCaption_;
 };
@@ -64,10 +76,18 @@ class Picture : public QLabel {
  public:
   explicit Picture(QWidget* parent);
 
-  // Shows the resource's picture (see resourcePicture); empty for "".
-  void setResource(const QString& resource);
+  // Shows the resource's picture (see resourcePicture); empty for "". It is
+  // decoded when the control is first shown or painted, so pictures that
+  // are never looked at cost nothing. A picture in sight as soon as its
+  // window opens is decoded `Ahead`: on a thread of its own from now on,
+  // while the window is still being built.
+  enum class Decoding { WhenShown, Ahead };
+  void setResource(const QString& resource, Decoding decoding = Decoding::WhenShown);
   void setPicture(const QPixmap& picture);
   QPixmap picture() const;
+  // Drops the decoded picture of a resource, to be decoded again when the
+  // control is next shown; a picture set as such stays.
+  void releasePicture();
   bool isEmpty() const { return picture().isNull(); }
 
   // Emits `clicked`, as a left click does; assistive technology presses here.
@@ -85,7 +105,10 @@ class Picture : public QLabel {
  private:
   void decode() const;
 
+  QString resource_;         // the resource it shows, if any
   mutable QString pending_;  // the resource not yet decoded
+  mutable std::shared_future<QImage> ahead_;  // its decoding, when Ahead
+  qreal aheadRatio_ = 1.0;                      // for this device pixel ratio
   bool pressed_ = false;
 };
 
@@ -109,6 +132,22 @@ class Frame : public QWidget {
   QString caption_;
 };
 
+// A window that is shown modally and hidden between showings. Hidden
+// again, it gives back its native window and the buffer it is drawn in
+// (four bytes a pixel, in the X server's shared memory on X11), and its
+// pictures of resources; Qt makes the first two again, as at the first
+// showing, and the pictures decode again, when it is next shown. Everything
+// the user typed in it lives in its controls and stays.
+class ModalWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+};
+
 // A surface the windows draw white: white behind, black text (window
 // text, text and button text) on it, whatever the desktop's theme, as a
 // white form shows the system's black window text. Children inherit both.
@@ -119,8 +158,10 @@ void makeWhiteSurface(QWidget* surface);
 // (":/assets/logo.jpg" -> ":/assets/logo@2x.jpg") is taken where there is
 // one; Qt reads the "@2x" in its name and gives it the same logical size as
 // the plain picture. A missing file gives an empty picture rather than an
-// error, like an empty picture control. Qt's pixmap cache keeps one decoded
-// copy of each file, so sheets that show the same diagram share it.
+// error, like an empty picture control. Nothing is cached: a picture lives
+// as long as the controls that show it.
 QPixmap resourcePicture(const QString& path, qreal devicePixelRatio);
+// The same as an image, which any thread may decode.
+QImage resourceImage(const QString& path, qreal devicePixelRatio);
 
 }  // namespace zakresomat::widgets

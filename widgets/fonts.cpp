@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 
 namespace zakresomat::widgets {
 namespace {
@@ -10,9 +11,21 @@ namespace {
 // that is missing sends Qt to fontconfig for the whole list of substitutes,
 // once for every new size and weight; naming a family that is there goes
 // straight to it. Where none is there, Qt's own matching takes the list.
+// The installed families are read from Qt's list, which names a family made
+// by several foundries once for each ("Nimbus Sans [urw]"): asking
+// QFontDatabase::hasFamily instead would send every name through
+// fontconfig's substitution rules first.
 QStringList installed(const QStringList& families) {
+  const QStringList all = QFontDatabase::families();
+  const auto isInstalled = [&all](const QString& family) {
+    const QString withFoundry = family + QStringLiteral(" [");
+    return std::any_of(all.begin(), all.end(), [&](const QString& name) {
+      return name.compare(family, Qt::CaseInsensitive) == 0 ||
+             name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+  };
   for (const QString& family : families) {
-    if (QFontDatabase::hasFamily(family)) {
+    if (isInstalled(family)) {
       return {family};
     }
   }

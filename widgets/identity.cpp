@@ -1,5 +1,11 @@
 #include "widgets/identity.h"
 
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <future>
+
 #include "widgets/buildInfo.h"
 
 namespace zakresomat::widgets {
@@ -14,16 +20,62 @@ QString makerCopyright() { return QString::fromUtf8(build::kCopyright); }
 
 QString makerAddress() { return QString::fromUtf8(build::kAddress); }
 
-// Qt decodes every file of an icon when it is added, and X11 hands every
-// size to the window manager when a window is first shown; 256 pixels would
-// be three quarters of that work and of the icon's memory for a size that
-// window icons never reach (launchers take it from the installed theme).
-QIcon programIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128}) {
-    icon.addFile(QStringLiteral(":/assets/icon/zakresomat-%1.png").arg(size), QSize(size, size));
+namespace {
+
+// Every size of the icon, decoded on a thread of its own. The icon stands
+// for them from the start and waits for them at its first use: when the
+// main window is first shown, and X11 hands every size to the window
+// manager, they are long done.
+class IconDecodedAhead : public QIconEngine {
+ public:
+  IconDecodedAhead()
+      : images_(std::async(std::launch::async, [] {
+                  QList<QImage> images;
+                  for (const int size : kSides) {
+                    images.append(
+                        QImage(QStringLiteral(":/assets/icon/zakresomat-%1.png").arg(size)));
+                  }
+                  return images;
+                }).share()) {}
+
+  QIconEngine* clone() const override { return new IconDecodedAhead(*this); }
+  QString key() const override { return QStringLiteral("IconDecodedAhead"); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+             QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
-  return icon;
-}
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+
+ private:
+  // 256 pixels would be three quarters of the work and of the icon's memory,
+  // for a size that window icons never reach (launchers take it from the
+  // installed theme).
+  static constexpr int kSides[] = {16, 32, 48, 64, 128};
+
+  const QIcon& icon() {
+    if (icon_.isNull()) {
+      for (const QImage& image : images_.get()) {
+        icon_.addPixmap(QPixmap::fromImage(image));
+      }
+    }
+    return icon_;
+  }
+
+  std::shared_future<QList<QImage>> images_;
+  QIcon icon_;
+};
+
+}  // namespace
+
+QIcon programIcon() { return QIcon(new IconDecodedAhead); }
 
 }  // namespace zakresomat::widgets

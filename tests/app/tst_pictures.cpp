@@ -151,6 +151,18 @@ class PicturesTest : public QObject {
     QVERIFY(!frmMain->imgLogo->QLabel::pixmap().isNull());
   }
 
+  // The icon decodes its files on a thread of its own; what it hands out
+  // is every file, pixel for pixel.
+  void programIconHasEverySize() {
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage file(u":/assets/icon/zakresomat-%1.png"_s.arg(size.width()));
+      QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(file.format()), file);
+    }
+  }
+
   void firstPaintOfTheLogo() {
     PaintWatch watch(frmMain->imgLogo);
     frmMain->show();
@@ -160,26 +172,31 @@ class PicturesTest : public QObject {
   }
 
   // The Orbel XP diagrams are 222 pixels wide in 217-pixel controls: the
-  // first paint already cuts them at the control's right edge.
+  // first paint already cuts them at the control's right edge. Closed, the
+  // sheet gives its pictures back, and the next opening decodes the
+  // diagram again before its first paint.
   void firstPaintOfASheetsDiagram() {
     frmMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmMain));
     sheets::TSheetForm* sheet = sheets::frmOrbelXP;
-    PaintWatch watch(sheet->imgRightDiagram);
-    bool checked = false;
-    QTimer::singleShot(0, sheet, [&] {
-      QVERIFY(QTest::qWaitForWindowExposed(sheet));
-      QVERIFY(watch.held.isEmpty());  // the diagram page is not in front yet
-      QTabBar* tabs = sheet->PageControl1->tabBar();
-      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-      QTRY_VERIFY(!watch.held.isEmpty());
-      checkFirstPaint(watch, sheet->imgRightDiagram, u":/assets/sheets/orbelxp_v.bmp"_s);
-      checked = true;
-      sheet->close();
-    });
-    QTimer::singleShot(5000, sheet, [sheet] { sheet->close(); });
-    frmMain->frmZelvo->trigger();  // the menu item "Orbel XP"
-    QVERIFY(checked);
+    for (int opening = 1; opening <= 2; ++opening) {
+      PaintWatch watch(sheet->imgRightDiagram);
+      bool checked = false;
+      QTimer::singleShot(0, sheet, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(watch.held.isEmpty());  // the diagram page is not in front yet
+        QTabBar* tabs = sheet->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTRY_VERIFY(!watch.held.isEmpty());
+        checkFirstPaint(watch, sheet->imgRightDiagram, u":/assets/sheets/orbelxp_v.bmp"_s);
+        checked = true;
+        sheet->close();
+      });
+      QTimer::singleShot(5000, sheet, [sheet] { sheet->close(); });
+      frmMain->frmZelvo->trigger();  // the menu item "Orbel XP"
+      QVERIFY2(checked, qPrintable(u"opening %1"_s.arg(opening)));
+      QTRY_VERIFY(sheet->imgRightDiagram->QLabel::pixmap().isNull());
+    }
   }
 
   // Any picture with a sibling drawn at twice the size is shown from that

@@ -2,6 +2,7 @@
 // openSheet(), closed with a click, Esc or the title bar, typed into.
 
 #include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -291,8 +292,26 @@ class TestSheets : public QObject {
     });
     QCOMPARE(seenDescription, "Nowa "_L1 + description);
     QCOMPARE(seenSteps, "Krok 0. "_L1 + steps);
+    // Hidden again, the window has given back its native window (and the
+    // buffer it is drawn in) while the texts stayed in its controls.
+    QTRY_VERIFY(!sheet->testAttribute(Qt::WA_WState_Created));
     sheet->memOpis->setPlainText(description);
     sheet->Memo1->setPlainText(steps);
+  }
+
+  // A sheet never shown before: Tab from the tabs reaches the description
+  // with the caret before its first letter, and typing starts there.
+  void typingStartsBeforeTheText() {
+    TfrmZelv sheet(nullptr);
+    const QString description = sheet.memOpis->toPlainText();
+    openWhile(&sheet, [&] {
+      QVERIFY(QTest::qWaitForWindowActive(&sheet));
+      QCOMPARE(QApplication::focusWidget(), sheet.PageControl1->tabBar());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClicks(QApplication::focusWidget(), u"Nowa "_s);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(sheet.memOpis->toPlainText(), "Nowa "_L1 + description);
   }
 
   void gridScrollsOnlyWhereRowsDoNotFit_data() { addSheetRows(); }
@@ -327,6 +346,65 @@ class TestSheets : public QObject {
     QCOMPARE(shot.pixel(200, 24), silver);
     QCOMPARE(shot.pixel(276, 2), qRgb(255, 255, 255));
     form->hide();
+  }
+
+  // The tabs are flat buttons: the page in front pressed in, a tab under the
+  // mouse raised, the others flat on the bar. The page's white frame has a
+  // groove: dark, then light, along its top.
+  void flatTabsAndGroovedPages() {
+    TSheetForm* form = frmTarvoMini;
+    QTabBar* tabs = form->PageControl1->tabBar();
+    form->PageControl1->setCurrentIndex(0);
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const auto colour = [tabs](QPalette::ColorRole role) {
+      return tabs->palette().color(role).rgb();
+    };
+    // The top-left and bottom-right corners of a button, which lies 2 pixels
+    // below a tab's top, 3 above its bottom and 1 in from either side.
+    using Corners = std::pair<QRgb, QRgb>;
+    const auto corners = [tabs](const QImage& shot, int tab) {
+      const QRect button = tabs->tabRect(tab) - QMargins(1, 2, 1, 3);
+      return Corners(shot.pixel(button.topLeft()), shot.pixel(button.bottomRight()));
+    };
+
+    const Corners raised(colour(QPalette::Light), colour(QPalette::Dark));
+    QCursor::setPos(tabs->mapToGlobal(tabs->tabRect(2).center()));
+    QTRY_COMPARE(corners(tabs->grab().toImage(), 2), raised);
+    const QImage shot = tabs->grab().toImage();
+    QCOMPARE(corners(shot, 0), Corners(colour(QPalette::Dark), colour(QPalette::Light)));
+    QCOMPARE(shot.pixel(tabs->tabRect(0).topLeft() + QPoint(3, 4)), colour(QPalette::Midlight));
+    const QRgb bar = shot.pixel(tabs->tabRect(1).topLeft());
+    QCOMPARE(corners(shot, 1), Corners(bar, bar));
+    QCOMPARE(corners(shot, 3), Corners(bar, bar));
+    QCursor::setPos(form->mapToGlobal(QPoint(form->width() - 2, form->height() - 2)));
+
+    const QImage frame = form->GroupBox1->grab().toImage();
+    const QColor mid = form->GroupBox1->palette().color(QPalette::Mid);
+    QCOMPARE(frame.pixel(100, 0), mid.rgb());
+    QCOMPARE(frame.pixel(100, 1), mid.lighter().rgb());
+    QCOMPARE(frame.pixel(100, 2), qRgb(255, 255, 255));
+  }
+
+  // The headings take the size of their text by the time their page is
+  // seen.
+  void headingsFitTheirText() {
+    TSheetForm* form = frmOrbelXP;
+    form->show();
+    const auto hide = qScopeGuard([form] { form->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const struct {
+      int page;
+      QList<const QLabel*> labels;
+    } pages[] = {{1, {form->lblInstallOpis}}, {3, {form->Label1, form->Label2, form->Label3}}};
+    for (const auto& page : pages) {
+      clickTab(form, page.page);
+      for (const QLabel* label : page.labels) {
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+      }
+    }
   }
 
   void selectingCellsShowsNothing() {
