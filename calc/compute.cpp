@@ -139,43 +139,46 @@ std::string rangeText(const Extended& metres, char separator) {
   return text;
 }
 
-namespace {
-
-std::string lossText(double loss, char separator) {
-  std::string text = numberText(Extended(loss), separator);
+std::string resultText(ResultText which, const Extended& value, char separator) {
+  if (which != ResultText::LossSet1 && which != ResultText::LossSet2) {
+    return rangeText(value, separator);
+  }
+  std::string text = numberText(value, separator);
   text += " dBi";
   return text;
 }
 
-}  // namespace
-
-void CalculateTexts(Link& link, char separator, const TextSink& sink) {
+void CalculateResults(Link& link, const ValueSink& sink) {
   ComputeLoss(link, 1);
   ComputeLoss(link, 2);
   ComputeRange(link);
 
-  const auto rateText = [&](double r) {
-    return rangeText(Extended(Extended(r).roundToInt64()), separator);
-  };
-  const auto step = [&](double r) { return (rateStep() * Extended(r)).toDouble(); };
+  const auto whole = [](double r) { return Extended(Extended(r).roundToInt64()); };
+  const auto step = [](double r) { return (rateStep() * Extended(r)).toDouble(); };
 
   // The rate scale climbs by 1.2 from the base range; the running value is
   // stored as a double at each step. 1 Mb is five steps up, out of range six.
   double r = link.Zasieg;
-  sink(ResultText::Rate11Mb, rateText(r));
+  sink(ResultText::Rate11Mb, whole(r));
   r = step(r);
-  sink(ResultText::Rate5Mb, rateText(r));
+  sink(ResultText::Rate5Mb, whole(r));
   r = step(r);
-  sink(ResultText::Rate2Mb, rateText(r));
+  sink(ResultText::Rate2Mb, whole(r));
   r = step(step(step(r)));
-  sink(ResultText::Rate1Mb, rateText(r));
+  sink(ResultText::Rate1Mb, whole(r));
   r = step(r);
-  sink(ResultText::OutOfRange, rateText(r));
+  sink(ResultText::OutOfRange, whole(r));
 
-  sink(ResultText::Optimal, rangeText(Extended(link.ZasiegOpt), separator));
-  sink(ResultText::Maximum, rangeText(Extended(link.ZasiegMax), separator));
-  sink(ResultText::LossSet1, lossText(link.Zestaw1.Strata, separator));
-  sink(ResultText::LossSet2, lossText(link.Zestaw2.Strata, separator));
+  sink(ResultText::Optimal, Extended(link.ZasiegOpt));
+  sink(ResultText::Maximum, Extended(link.ZasiegMax));
+  sink(ResultText::LossSet1, Extended(link.Zestaw1.Strata));
+  sink(ResultText::LossSet2, Extended(link.Zestaw2.Strata));
+}
+
+void CalculateTexts(Link& link, char separator, const TextSink& sink) {
+  CalculateResults(link, [&](ResultText which, const Extended& value) {
+    sink(which, resultText(which, value, separator));
+  });
 }
 
 }  // namespace zakresomat::calc

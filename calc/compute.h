@@ -39,13 +39,23 @@ inline constexpr int kResultTextCount = 9;
 // Rate11Mb -> "Odległość przy 11 Mb".
 std::string_view resultLabel(ResultText text);
 
+using ValueSink = std::function<void(ResultText, const Extended&)>;
 using TextSink = std::function<void(ResultText, const std::string&)>;
 
 // The numeric part of Calculate: both losses, the ranges, then the nine
-// texts, each handed to `sink` as soon as it is formed. An error ends it at
-// the failing step, so the texts formed before it have been delivered and
-// the rest never are. `separator` is the decimal separator of the texts.
+// results, each handed to `sink` as soon as it is formed. An error ends it
+// at the failing step, so the results formed before it have been delivered
+// and the rest never are. A distance comes as whole metres, a loss in dB as
+// stored: Rate11Mb -> 120, LossSet2 -> 11.34.
+void CalculateResults(Link& link, const ValueSink& sink);
+
+// The same, with each result as its text: "120 m", "11,34 dBi".
+// `separator` is the decimal separator of the texts.
 void CalculateTexts(Link& link, char separator, const TextSink& sink);
+
+// A result's text: rangeText for a distance, the number text and " dBi"
+// for a loss.
+std::string resultText(ResultText which, const Extended& value, char separator);
 
 // A distance as shown: the number text and " m". 120 -> "120 m".
 std::string rangeText(const Extended& metres, char separator);
