@@ -5,7 +5,9 @@
 
 int main(int argc, char* argv[]) {
   std::future<void> fonts = zakresomat::app::readFontsAside();
+  zakresomat::app::PlatformGuard guard;
   QApplication application(argc, argv);
+  guard.started();
   zakresomat::app::setupApplication(application);
   fonts.wait();
   zakresomat::app::createWindows();

@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #ifdef ZAKRESOMAT_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -17,6 +23,78 @@
 #include "sheets/sheets.h"
 
 namespace zakresomat::app {
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray file, function, category;
+  int line;
+  QString text;
+};
+
+// The messages held back while Qt starts, in the order given; present only
+// between a PlatformGuard's construction and its started(). Qt may report
+// from any thread.
+std::mutex heldLock;
+std::optional<std::vector<HeldMessage>>& heldMessages() {
+  static std::optional<std::vector<HeldMessage>> messages;
+  return messages;
+}
+
+void noDisplay() {
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  std::string line = "zakresomat: no graphical display to show the window on (";
+  if (const std::string platform = variable("QT_QPA_PLATFORM"); !platform.empty()) {
+    line += "Qt could not start its platform \"" + platform + '"';
+  } else if (const std::string display = variable("DISPLAY"); !display.empty()) {
+    line += "Qt could not start on DISPLAY=" + display;
+  } else {
+    line += "DISPLAY is not set";
+  }
+  line += ")\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // Qt's one fatal message before its platform is up says that it could not
+  // start one; this program has its own word for that.
+  if (type == QtFatalMsg) noDisplay();
+  const std::lock_guard lock(heldLock);
+  heldMessages()->push_back({type, context.file, context.function, context.category,
+                             context.line, text});
+}
+
+}  // namespace
+
+PlatformGuard::PlatformGuard() {
+#ifndef Q_OS_WIN
+  heldMessages().emplace();
+  qInstallMessageHandler(holdBack);
+#endif
+}
+
+PlatformGuard::~PlatformGuard() { started(); }
+
+void PlatformGuard::started() {
+  std::vector<HeldMessage> messages;
+  {
+    const std::lock_guard lock(heldLock);
+    if (!heldMessages()) return;
+    qInstallMessageHandler(nullptr);
+    messages = std::move(*heldMessages());
+    heldMessages().reset();
+  }
+  for (const HeldMessage& m : messages) {
+    const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                     m.category.constData());
+    qt_message_output(m.type, context, m.text);
+  }
+}
 
 std::future<void> readFontsAside() {
 #ifdef ZAKRESOMAT_FONTCONFIG

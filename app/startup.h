@@ -14,6 +14,25 @@ namespace zakresomat::app {
 // fontconfig, the result is ready at once.
 std::future<void> readFontsAside();
 
+// Where Qt cannot start its platform (DISPLAY unset or pointing at nothing,
+// a platform plugin that fails), Qt would print its advice to reinstall and
+// abort with a core file. Between its construction and started(), this
+// makes that one line on standard error, "zakresomat: no graphical display
+// to show the window on (DISPLAY is not set)", and status 1. The messages
+// Qt gives while it starts are held back and passed on by started(). On
+// Windows, whose GUI programs have no standard error, Qt's own message box
+// stays.
+class PlatformGuard {
+ public:
+  PlatformGuard();
+  ~PlatformGuard();
+  PlatformGuard(const PlatformGuard&) = delete;
+  PlatformGuard& operator=(const PlatformGuard&) = delete;
+
+  // Qt's platform has started: its messages go out as Qt would write them.
+  void started();
+};
+
 // Gives the application its name ("Zakresomat", also the error box's
 // caption), its version and its icon, and Qt's own texts in Polish.
 void setupApplication(QApplication& application);
