@@ -8,6 +8,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/errorReport.h"
 #include "widgets/fonts.h"
+#include "widgets/screenPlace.h"
 
 TfrmAbout* frmAbout = nullptr;
 
@@ -58,6 +59,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : ModalWindow(parent) {
 
   setupControls();
   move(kScreenPlace);
+  widgets::keepOnScreen(this);
 }
 
 void TfrmAbout::OpenAddress(const QString& Address) {

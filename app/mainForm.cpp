@@ -8,11 +8,7 @@
 #include <array>
 
 #include "about/formAbout.h"
-#include "widgets/accessibility.h"
-#include "widgets/errorReport.h"
-#include "widgets/fonts.h"
 #include "app/formPics.h"
-#include "widgets/identity.h"
 #include "app/printing.h"
 #include "calc/compute.h"
 #include "calc/locale_separator.h"
@@ -25,6 +21,11 @@
 #include "sheets/formTarvoXp.h"
 #include "sheets/formZelv.h"
 #include "sheets/sheets.h"
+#include "widgets/accessibility.h"
+#include "widgets/errorReport.h"
+#include "widgets/fonts.h"
+#include "widgets/identity.h"
+#include "widgets/screenPlace.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -188,6 +189,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
   move(kScreenPlace);
+  widgets::keepOnScreen(this);
   FormCreate();
 }
 

@@ -17,13 +17,14 @@
 #include <string>
 #include <string_view>
 
-#include "widgets/errorReport.h"
-#include "widgets/fonts.h"
 #include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/gain.h"
 #include "calc/locale_separator.h"
 #include "settings/editableList.h"
+#include "widgets/errorReport.h"
+#include "widgets/fonts.h"
+#include "widgets/screenPlace.h"
 
 TfrmOpcje* frmOpcje = nullptr;
 
@@ -264,6 +265,7 @@ void TfrmOpcje::setupWindow() {
   setFont(zakresomat::widgets::msSansSerif(11));
   setFixedSize(kClientWidth, kClientHeight);
   move(kLeft, kTop);
+  zakresomat::widgets::keepOnScreen(this);
 
   PageControl = new QTabWidget(this);
   PageControl->setGeometry(0, 8, 409, 393);

@@ -21,6 +21,7 @@
 
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
+#include "widgets/screenPlace.h"
 
 namespace zakresomat::sheets {
 namespace {
@@ -279,6 +280,7 @@ void TSheetForm::setupWindow(const SheetData& data) {
   // Qt places the frame's corner here, as the sheet's screen position means;
   // an explicit place also keeps Qt from centring the dialog on its parent.
   move(data.position);
+  widgets::keepOnScreen(this);
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
