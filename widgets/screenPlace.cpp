@@ -36,19 +36,14 @@ class ScreenKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_) return false;
-    if (event->type() == QEvent::Show) {
-      place();
-      settling_ = frameMarginsOf(window_).isNull();
-    } else if (settling_ && event->type() == QEvent::Move && !frameMarginsOf(window_).isNull()) {
-      // The window manager has framed the window: its real frame decides.
-      settling_ = false;
-      place();
-    }
+    if (watched == window_ && event->type() == QEvent::Show) place();
     return false;
   }
 
  private:
+  // The frame's widths: the window's own where the window system knows
+  // them, else the main window's, else a title bar and borders as the
+  // style draws them.
   QMargins margins() const {
     QMargins margins = frameMarginsOf(window_);
     if (margins.isNull()) margins = frameMarginsOf(mainWindowOf(window_));
@@ -72,13 +67,21 @@ class ScreenKeeper : public QObject {
     const QScreen* there = screenAt(corner);
     if (there != home) corner += home->geometry().topLeft() - there->geometry().topLeft();
 
-    const QRect frame(corner, window_->size().grownBy(margins()));
-    const QPoint inside = frameInside(frame, home->availableGeometry());
-    if (inside != window_->pos()) window_->move(inside);
+    const QMargins frame = margins();
+    const QPoint inside =
+        frameInside(QRect(corner, window_->size().grownBy(frame)), home->availableGeometry());
+    if (inside == window_->pos()) return;
+    // By now the window exists. Where the window system does not know its
+    // frame yet (X11 before the first mapping), Qt takes a new place as the
+    // client area's: the frame goes round it.
+    if (frameMarginsOf(window_).isNull()) {
+      window_->move(inside + QPoint(frame.left(), frame.top()));
+    } else {
+      window_->move(inside);
+    }
   }
 
   QWidget* window_;
-  bool settling_ = false;
 };
 
 }  // namespace

@@ -22,9 +22,10 @@ QPoint frameInside(const QRect& frame, const QRect& available);
 // main window: the screen its place is on), and is moved inside that
 // screen's available area where it does not fit there (frameInside).
 //
-// Before a window is first mapped, some window systems (X11) do not yet know
-// its frame; the main window's frame, or the style's title bar, stands in,
-// and the place is checked again once the window manager has framed it.
+// Before a window is first mapped, X11 does not yet know its frame: the
+// main window's frame, or for the main window itself the style's title bar
+// and borders, stands in for it. The style's is the larger, so the main
+// window's title bar stays on the screen.
 void keepOnScreen(QWidget* window);
 
 }  // namespace zakresomat::widgets
