@@ -25,6 +25,14 @@
 namespace zakresomat::app {
 namespace {
 
+// A windowed program on Windows has no standard error: there Qt's own
+// message box says that the program cannot start.
+#ifdef Q_OS_WIN
+constexpr bool kOwnWordForNoDisplay = false;
+#else
+constexpr bool kOwnWordForNoDisplay = true;
+#endif
+
 struct HeldMessage {
   QtMsgType type;
   QByteArray file, function, category;
@@ -72,10 +80,10 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 }  // namespace
 
 PlatformGuard::PlatformGuard() {
-#ifndef Q_OS_WIN
-  heldMessages().emplace();
-  qInstallMessageHandler(holdBack);
-#endif
+  if (kOwnWordForNoDisplay) {
+    heldMessages().emplace();
+    qInstallMessageHandler(holdBack);
+  }
 }
 
 PlatformGuard::~PlatformGuard() { started(); }
