@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps build asan bench fuzz package windows-check clean
+.PHONY: run test deps build asan bench fuzz package windows windows-check clean
 
 run: build
 	@if [ -x $(BUILD_DIR)/app/zakresomat ]; then \
@@ -57,12 +57,27 @@ package: deps
 	cpack --preset package
 	mv build/package/zakresomat_*.deb .
 
-# Optional, by hand: zakresomat-calc built with mingw-w64 and checked under
-# Wine against the Linux build (needs the packages named in the script).
-windows-check:
+# By hand, not in CI: both programs for 64-bit Windows, cross-built with
+# mingw-w64, and packed as build/windows/Zakresomat-<version>-win64.zip and
+# -win64-setup.exe. GMP, MPFR and Qt for MinGW are built once from Debian's
+# sources into ~/.cache/zakresomat (tools/windows/prefix.sh: the first run
+# takes about an hour). A maker with a Qt for MinGW of their own skips that
+# with `make windows QT_MINGW_PREFIX=<its prefix>`.
+windows:
+	@sh tools/deps.sh windows
+	QT_MINGW_PREFIX="$(QT_MINGW_PREFIX)" sh tools/windows/prefix.sh
+	cmake --preset windows $(if $(QT_MINGW_PREFIX),-DQT_MINGW_PREFIX="$(QT_MINGW_PREFIX)")
+	cmake --build --preset windows -j $(JOBS)
+	cpack --preset windows
+
+# By hand: the Windows build under Wine, against the Linux build. The batch
+# tool byte for byte (cli/windows_check.sh), then the installer and the
+# window program, driven by keys on a virtual screen (tools/windows/check.sh).
+windows-check: windows
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target zakresomat-calc
-	sh cli/windows_check.sh build/release/cli/zakresomat-calc
+	sh cli/windows_check.sh build/release/cli/zakresomat-calc build/windows/cli/zakresomat-calc.exe
+	sh tools/windows/check.sh build/release/cli/zakresomat-calc build/windows
 
 clean:
 	rm -rf build zakresomat_*.deb

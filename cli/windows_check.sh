@@ -1,59 +1,22 @@
 #!/bin/sh
-# Builds zakresomat-calc for Windows with mingw-w64 and checks it under Wine
-# against the Linux build: the same bytes on a batch of varied links (LF
-# line ends), a 0x1A byte read as data, a non-ASCII argument refused as on
-# Linux, and the Polish decimal separator from the regional settings. GMP
-# and MPFR (thread-safe) are built from Debian's source packages. Needs the
-# Debian packages g++-mingw-w64-x86-64-posix, wine64, dpkg-dev and m4, and
-# deb-src lines for apt; CI does not run it.
-#   cli/windows_check.sh path/to/linux/zakresomat-calc
+# Checks zakresomat-calc.exe, as `make windows` builds it, under Wine against
+# the Linux build: the same bytes on a batch of varied links (LF line ends),
+# a 0x1A byte read as data, a non-ASCII argument refused as on Linux, and the
+# Polish decimal separator from the regional settings. `make windows-check`
+# runs it; it needs wine64 (tools/deps.sh windows). CI does not run it.
+#   cli/windows_check.sh path/to/linux/zakresomat-calc path/to/zakresomat-calc.exe
 set -eu
 linux=$(realpath "${1:?path to the Linux zakresomat-calc}")
+exe=$(realpath "${2:?path to zakresomat-calc.exe}")
 top=$(cd "$(dirname "$0")/.." && pwd)
-work=$top/build/windows
-prefix=$work/prefix
+work=$top/build/windows-check/calc
 mkdir -p "$work"
 cd "$work"
 
-for tool in x86_64-w64-mingw32-g++-posix dpkg-source m4; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: see the comment at the top" >&2; exit 1; }
-done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-[ -x "$wine" ] || { echo "missing wine64" >&2; exit 1; }
-export CC=x86_64-w64-mingw32-gcc-posix
+[ -x "$wine" ] || { echo "missing wine64: run tools/deps.sh windows" >&2; exit 1; }
 
-if [ ! -f "$prefix/lib/libmpfr.a" ]; then
-  [ -d gmp-source ] || { apt-get source gmp && mv gmp-*/ gmp-source; }
-  [ -d mpfr-source ] || { apt-get source mpfr4 && mv mpfr4-*/ mpfr-source; }
-  # Debian's GMP source leaves out doc/, which configure still names.
-  sed -i 's| doc/Makefile | |' gmp-source/configure
-  sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' gmp-source/Makefile.in
-  (cd gmp-source && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" \
-     --enable-static --disable-shared && make -j2 && make install)
-  # Thread-safe, as Debian builds it: calc/ keeps its exponent range per thread.
-  (cd mpfr-source && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" \
-     --with-gmp="$prefix" --enable-static --disable-shared --enable-thread-safe &&
-     make -j2 && make install)
-fi
-
-cat > toolchain.cmake <<EOT
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 $prefix)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-EOT
-cmake -S "$top" -B build -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DZAKRESOMAT_GUI=OFF -DBUILD_TESTING=OFF -DZAKRESOMAT_BENCH=OFF
-cmake --build build -j2 --target zakresomat-calc
-exe=$work/build/cli/zakresomat-calc.exe
-
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEPREFIX="$top/build/windows-check/wine" WINEDEBUG=-all
 fail=0
 check() {
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi

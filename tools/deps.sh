@@ -6,6 +6,9 @@
 #   tools/deps.sh            build, run and test (the default)
 #   tools/deps.sh fuzz       also clang and libFuzzer, for `make fuzz`
 #   tools/deps.sh bench      also a virtual X server and python3-xlib, for `make bench`
+#   tools/deps.sh windows    also mingw-w64, NSIS, Wine, a window manager and OCR, for
+#                            `make windows` and `make windows-check`, and Debian's
+#                            source lines, from which GMP, MPFR and Qt are built
 set -eu
 
 packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
@@ -17,20 +20,47 @@ fi
 if [ "${1:-}" = bench ]; then
   packages="$packages xvfb xauth python3-xlib"
 fi
+if [ "${1:-}" = windows ]; then
+  packages="$packages g++-mingw-w64-x86-64-posix dpkg-dev m4 ninja-build nsis wine64
+xvfb xauth openbox xdotool imagemagick tesseract-ocr tesseract-ocr-pol"
+fi
+
+# `apt-get source` needs a deb-src line for the suites the binary packages
+# come from. Debian 12 keeps them in debian.sources (deb822) or sources.list.
+need_sources=""
+if [ "${1:-}" = windows ] &&
+   ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  need_sources=yes
+fi
 
 missing=""
 for p in $packages; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
+[ -z "$missing" ] && [ -z "$need_sources" ] && exit 0
 
+# The deb-src twins of the machine's own Debian lines: the same mirrors and
+# suites, in whichever of apt's two formats the machine uses.
+if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+  add_sources="sed 's/^Types: deb\$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > /etc/apt/sources.list.d/zakresomat-src.sources"
+else
+  add_sources="sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > /etc/apt/sources.list.d/zakresomat-src.list"
+fi
 if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
+  [ -z "$need_sources" ] || sh -c "$add_sources"
   apt-get update
+  [ -z "$missing" ] && exit 0
   apt-get install -y --no-install-recommends $missing
 else
-  echo "Missing Debian packages. Install them with:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+  if [ -n "$need_sources" ]; then
+    echo "apt has no deb-src line, which building GMP, MPFR and Qt for Windows needs. Add one with:" >&2
+    echo "  sudo sh -c \"$add_sources\"" >&2
+  fi
+  if [ -n "$missing" ]; then
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+  fi
   exit 1
 fi

@@ -1,0 +1,124 @@
+# What a Windows user gets: one folder with both programs and what they load,
+# listed here once and packed by CPack twice, as a portable zip and as an
+# installer (cpack --preset windows; `make windows`):
+#   zakresomat.exe, zakresomat-calc.exe
+#   Qt6Core, Qt6Gui, Qt6Widgets, Qt6PrintSupport .dll   Qt stays in DLLs of
+#                                                       its own, which a user
+#                                                       may replace (LGPL)
+#   libstdc++-6, libgcc_s_seh-1, libwinpthread-1 .dll  MinGW's runtime, which
+#                                                       Qt's DLLs share with
+#                                                       the window program
+#   plugins/platforms, plugins/styles, plugins/imageformats (JPEG pictures)
+#   translations/qtbase_pl.qm                          Qt's own texts in Polish
+#   qt.conf                                            Qt's folders, from here
+#   LICENSE.txt, licenses/                             MIT, and the LGPL-3.0
+#                                                       of Qt, GMP and MPFR
+# The programs go to the top (the windows preset sets CMAKE_INSTALL_BINDIR).
+
+set(deploy_dlls "")
+if(ZAKRESOMAT_GUI)
+  install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+                $<TARGET_FILE:Qt6::PrintSupport>
+          DESTINATION .)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+  install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION plugins/imageformats)
+  list(APPEND deploy_dlls Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
+       plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll
+       plugins/imageformats/qjpeg.dll)
+
+  # MinGW's runtime, as the compiler itself finds it.
+  foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    install(FILES ${path} DESTINATION .)
+    list(APPEND deploy_dlls ${dll})
+  endforeach()
+
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/windows/qt.conf DESTINATION .)
+
+  # Qt's Polish texts: the Qt for MinGW's own, or Debian's (the files are the
+  # same on every system).
+  find_file(ZK_QTBASE_PL qtbase_pl.qm
+            PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT ZK_QTBASE_PL)
+    message(FATAL_ERROR "qtbase_pl.qm not found: install Debian's qt6-translations-l10n")
+  endif()
+  install(FILES ${ZK_QTBASE_PL} DESTINATION translations)
+endif()
+
+# Binaries are shipped stripped: CPack strips the programs (CPACK_STRIP_FILES)
+# and this the DLLs, which a Qt of the maker's may bring with symbols.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(dll IN ITEMS ${deploy_dlls})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\")
+    endforeach()
+  endif()")
+
+# The licences. GMP's source gives the texts of the LGPL-3.0 (under which Qt,
+# GMP and MPFR are used here) and of the GPL-3.0 it builds on.
+# The folder is looked for under each of the target's prefixes.
+find_path(ZK_LICENSE_TEXTS LGPL-3.0.txt PATHS /share/licenses NO_DEFAULT_PATH)
+if(NOT ZK_LICENSE_TEXTS)
+  message(FATAL_ERROR "the LGPL-3.0 text is missing: run tools/windows/prefix.sh")
+endif()
+# The versions the notice names, from the libraries' own headers.
+set(ZK_QT_VERSION ${Qt6_VERSION})
+file(STRINGS ${MPFR_INCLUDE_DIR}/mpfr.h line REGEX "^#define MPFR_VERSION_STRING ")
+string(REGEX REPLACE ".*\"(.*)\".*" "\\1" ZK_MPFR_VERSION "${line}")
+set(parts "")
+foreach(part IN ITEMS "" _MINOR _PATCHLEVEL)
+  file(STRINGS ${GMP_INCLUDE_DIR}/gmp.h line REGEX "^#define __GNU_MP_VERSION${part} ")
+  string(REGEX REPLACE ".* ([0-9]+).*" "\\1" number "${line}")
+  list(APPEND parts ${number})
+endforeach()
+list(JOIN parts . ZK_GMP_VERSION)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/THIRD-PARTY.txt.in
+               ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt @ONLY)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${ZK_LICENSE_TEXTS}/LGPL-3.0.txt ${ZK_LICENSE_TEXTS}/GPL-3.0.txt
+              ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt
+        DESTINATION licenses)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Zakresomat)
+# CPack's default keeps three parts of the version; the program has four.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zakresomat contributors")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://${ZAKRESOMAT_URL})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_FILE_NAME Zakresomat-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+# The installer's name ends in -setup (cmake/windows/CPackNames.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows/CPackNames.cmake)
+
+# Per machine, into the 64-bit Program Files\Zakresomat and the 64-bit view
+# of the registry, which takes a 64-bit installer (NSIS's amd64-unicode
+# stub; it also runs under wine64, which cannot start the 32-bit default).
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Zakresomat)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zakresomat)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# In the script rather than as makensis's -X option, which cpack would split
+# at its blank.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# "Apps & features": name, version, publisher (the vendor) and icon.
+set(CPACK_NSIS_PACKAGE_NAME Zakresomat)
+set(CPACK_NSIS_DISPLAY_NAME Zakresomat)
+set(CPACK_NSIS_INSTALLED_ICON_NAME zakresomat.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT https://${ZAKRESOMAT_URL})
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon/zakresomat.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/zakresomat.ico)
+# The Start menu's "Zakresomat", with the program's own icon.
+set(CPACK_PACKAGE_EXECUTABLES zakresomat Zakresomat)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+include(CPack)

@@ -1,0 +1,150 @@
+#!/bin/sh
+# Checks the Windows installer and window program under Wine, as a Windows
+# user meets them, on a virtual screen with a window manager: a silent
+# install, the main window, a whole calculation by the keyboard alone, a
+# sheet and the About window, and a silent uninstall. `make windows-check`
+# runs it after the batch tool's check; it needs `tools/deps.sh windows`.
+#   tools/windows/check.sh path/to/linux/zakresomat-calc build/windows
+#
+# The screen is Windows at 200 % (192 dpi), as many laptops run, with the
+# Polish regional settings. The nine result texts are read back by OCR
+# (tesseract, Polish), which does not care which font Wine found, and
+# compared with the Linux build's texts for the same link. Pictures of each
+# step stay in build/windows-check/gui/.
+set -eu
+linux=$(realpath -e "${1:?path to the Linux zakresomat-calc}")
+built=$(realpath -e "${2:?the folder that make windows packed into}")
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$top/build/windows-check/gui
+setup=$(ls "$built"/Zakresomat-*-win64-setup.exe | tail -n 1)
+
+for tool in Xvfb openbox xdotool import convert tesseract; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/deps.sh windows" >&2; exit 1; }
+done
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || { echo "missing wine64: run tools/deps.sh windows" >&2; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+export WINEPREFIX="$work/wine" WINEDEBUG=-all LC_ALL=pl_PL.UTF-8
+# No menu entries for the maker's own desktop from the Start menu shortcut.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+
+Xvfb -displayfd 3 -screen 0 1920x1200x24 3>display.txt >/dev/null 2>&1 &
+xvfb=$!
+openbox_pid=""
+app=""
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  "${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
+  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -s display.txt ] && break; sleep 0.1; done
+export DISPLAY=":$(cat display.txt)"
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+
+fail=0
+check() {
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1 (got \"$2\", expected \"$3\")"; fail=1; fi
+}
+# wait_for <title>: the id of a shown window of that exact title, within 60 s.
+wait_for() {
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+# gone <title>: whether no window of that title is shown within 30 s.
+gone() {
+  for _ in $(seq 60); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.5
+  done
+  return 1
+}
+keys() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.4
+  done
+}
+
+"$wine" wineboot -i >/dev/null 2>&1
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+program_files="$WINEPREFIX/drive_c/Program Files/Zakresomat"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zakresomat"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zakresomat'
+
+# The installer, silently.
+"$wine" "$setup" /S
+check "the installer puts the program and Qt's platform into Program Files" \
+  "$([ -f "$program_files/zakresomat.exe" ] && [ -f "$program_files/plugins/platforms/qwindows.dll" ] &&
+     echo installed)" installed
+check "the Start menu has \"Zakresomat\"" "$(ls "$start_menu" 2>/dev/null | grep -c '^Zakresomat.lnk$')" 1
+"$wine" reg query "$uninstall_key" > uninstall-key.txt 2>&1 || true
+for value in "DisplayName    REG_SZ    Zakresomat" "Publisher    REG_SZ    Zakresomat contributors" \
+             "DisplayIcon    REG_SZ    C:\\Program Files\\Zakresomat\\zakresomat.exe"; do
+  check "Apps & features: $value" "$(grep -cF "$value" uninstall-key.txt)" 1
+done
+version=$("$wine" "C:\\Program Files\\Zakresomat\\zakresomat-calc.exe" --version | tr -d '\r')
+check "the installed batch tool runs" "$version" "$("$linux" --version)"
+
+# The window program: settings by keys (Brevan in set 1), OK, Calculate.
+"$wine" "C:\\Program Files\\Zakresomat\\zakresomat.exe" >app.log 2>&1 &
+app=$!
+main=$(wait_for Zakresomat)
+check "the main window shows, titled \"Zakresomat\"" "$([ -n "$main" ] && echo shown)" shown
+sleep 2
+xdotool windowactivate --sync "$main"
+import -window root start.png
+keys ctrl+o
+check "Ctrl+O opens the settings" "$([ -n "$(wait_for Opcje)" ] && echo shown)" shown
+keys Tab Tab Tab Tab Down Tab space
+gone Opcje || true
+keys ctrl+l
+sleep 2
+import -window root result.png
+import -window "$main" main-result.png
+
+# The nine texts as the Linux build writes them, each without its blanks,
+# which OCR does not read reliably, and each as many times as it is shown.
+"$linux" --separator , antenna1=2 | sed 's/^.*: //; s/ //g' > expected.txt
+[ "$(wc -l < expected.txt)" -eq 9 ] || { echo "the Linux build gave no nine texts" >&2; exit 1; }
+convert result.png -colorspace Gray result-gray.png
+tesseract result-gray.png - -l pol --psm 11 2>/dev/null | tr -d ' ' > read.txt
+missing=""
+for text in $(sort -u expected.txt); do
+  want=$(grep -cxF "$text" expected.txt)
+  seen=$(grep -oE "(^|[^0-9,])$text" read.txt | wc -l)
+  [ "$seen" -ge "$want" ] || missing="$missing $text"
+done
+check "the nine texts of the Linux build: $(tr '\n' ' ' < expected.txt)" "${missing:-none missing}" \
+  "none missing"
+
+# A sheet from the menu by keys (Anteny > Anteny kierunkowe > Brevan), the
+# About window by its accelerator; Esc closes each.
+keys alt Right Right Down Right Return
+check "the Brevan sheet opens from the menu" "$([ -n "$(wait_for Brevan)" ] && echo shown)" shown
+import -window root sheet.png
+keys Escape
+check "Esc closes the sheet" "$(gone Brevan && echo closed)" closed
+keys alt+a
+check "About opens" "$([ -n "$(wait_for About)" ] && echo shown)" shown
+import -window root about.png
+keys Escape
+check "Esc closes About" "$(gone About && echo closed)" closed
+keys ctrl+x
+check "Ctrl+X ends the program" "$(gone Zakresomat && echo ended)" ended
+wait "$app" || true
+app=""
+
+# The uninstaller, silently: it runs from a copy of itself and returns at
+# once, so the folder is watched until it goes.
+"$wine" "C:\\Program Files\\Zakresomat\\Uninstall.exe" /S
+for _ in $(seq 60); do [ -e "$program_files" ] || break; sleep 0.5; done
+check "the uninstaller removes the program's folder" "$([ -e "$program_files" ] && echo left || echo removed)" removed
+check "and the Start menu entry" "$([ -e "$start_menu" ] && echo left || echo removed)" removed
+check "and its Apps & features entry" \
+  "$("$wine" reg query "$uninstall_key" >/dev/null 2>&1 && echo left || echo removed)" removed
+exit $fail
