@@ -108,7 +108,8 @@ void PathProfile::paintEvent(QPaintEvent*) {
   const QPointF head = at(d / 2, c.height);
   painter.setPen(QPen(kSightLine, 1.0));
   painter.drawLine(foot, head);
-  for (const auto& [tip, direction] : {std::pair{foot, 1.0}, std::pair{head, -1.0}}) {
+  // An arrowhead at each end, pointing out to the level and to the line of sight.
+  for (const auto& [tip, direction] : {std::pair{foot, -1.0}, std::pair{head, 1.0}}) {
     painter.drawLine(tip, tip + QPointF(-3, 5 * direction));
     painter.drawLine(tip, tip + QPointF(3, 5 * direction));
   }
