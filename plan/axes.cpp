@@ -68,7 +68,7 @@ QRectF Axes::plotArea(const QRectF& area, const AxisTicks& vertical, qreal right
     labelWidth = std::max(labelWidth, metrics_.horizontalAdvance(vertical.label(mark, separator_)));
   }
   const qreal line = metrics_.height();
-  const qreal left = line + kGap + labelWidth + kGap + kTickLength;
+  const qreal left = kGap + line + kGap + labelWidth + kGap + kTickLength;
   const qreal top = line + 2 * kGap;
   const qreal bottom = kTickLength + kGap + 2 * line + kGap;
   return area.adjusted(left, top, -rightRoom, -bottom);
@@ -108,7 +108,7 @@ void Axes::drawTitles(QPainter& painter, const QRectF& plot, const QString& acro
       QRectF(plot.left(), plot.bottom() + kTickLength + kGap + line, plot.width(), line),
       Qt::AlignHCenter | Qt::AlignTop, across);
   painter.save();
-  painter.translate(0, plot.center().y());
+  painter.translate(kGap, plot.center().y());
   painter.rotate(-90);
   painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line),
                    Qt::AlignHCenter | Qt::AlignTop, up);

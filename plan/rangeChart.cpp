@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <algorithm>
 #include <array>
 
@@ -110,10 +108,11 @@ void RangeChart::paintEvent(QPaintEvent*) {
   drawCurves(painter);
   drawMarks(painter);
   if (hasFocus()) {
-    QStylePainter frame(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    frame.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // A frame in the selection colour: the style's own focus mark fills
+    // the whole chart in some styles (Fusion), which pales the curves.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
   }
 }
 
