@@ -12,6 +12,7 @@
 #include "app/printing.h"
 #include "calc/compute.h"
 #include "calc/locale_separator.h"
+#include "plan/formPlan.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
 #include "sheets/formMire.h"
@@ -245,6 +246,23 @@ void TfrmMain::ShowResults(bool Visible) {
 void TfrmMain::OpenSettings() {
   frmOpcje->Reset();
   frmOpcje->exec();
+  mnuPlanowanie->setEnabled(link.UstawieniaOK);
+}
+
+// The planning window is made at its first opening, so that it costs the
+// start-up nothing, and opens centred over the main window.
+void TfrmMain::OpenPlan() {
+  if (!link.UstawieniaOK) {
+    return;
+  }
+  if (frmPlan == nullptr) {
+    frmPlan = new TfrmPlan(this);
+  }
+  frmPlan->ShowLink(link, decimalSeparator());
+  QRect place(QPoint(), frmPlan->sizeHint());
+  place.moveCenter(frameGeometry().center());
+  frmPlan->move(place.topLeft());
+  frmPlan->exec();
 }
 
 void TfrmMain::Print() {
@@ -287,6 +305,9 @@ void TfrmMain::imgObliczClick() {
 }
 void TfrmMain::lblObliczClick() {
   widgets::runCommand([this] { Calculate(); });
+}
+void TfrmMain::mnuPlanowanieClick() {
+  widgets::runCommand([this] { OpenPlan(); });
 }
 
 // Black on leave, not the window-text colour the labels start with.
@@ -421,6 +442,8 @@ void TfrmMain::setupMenu() {
   mnuKalkulator = bar->addMenu(QStringLiteral("&Kalkulator"));
   mnuUstawienia = item(mnuKalkulator, "&Ustawienia", "Ctrl+O");
   mnuOblicz = item(mnuKalkulator, "&Oblicz", "Ctrl+L");
+  mnuPlanowanie = item(mnuKalkulator, "&Planowanie łącza", "Ctrl+K");
+  mnuPlanowanie->setEnabled(false);
 
   mnuSprzet = bar->addMenu(QStringLiteral("Anteny"));
   mnuAntenyKierunkowe = mnuSprzet->addMenu(QStringLiteral("Anteny kierunkowe"));
@@ -479,6 +502,7 @@ void TfrmMain::connectCommands() {
   onTrigger(mnuKoniec, &TfrmMain::mnuKoniecClick);
   onTrigger(mnuUstawienia, &TfrmMain::mnuUstawieniaClick);
   onTrigger(mnuOblicz, &TfrmMain::mnuObliczClick);
+  onTrigger(mnuPlanowanie, &TfrmMain::mnuPlanowanieClick);
   onTrigger(mnuBrevan, &TfrmMain::mnuBrevanClick);
   onTrigger(mnuMireta, &TfrmMain::mnuMiretaClick);
   onTrigger(mnuTarvoXP, &TfrmMain::mnuTarvoXPClick);

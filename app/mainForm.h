@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window stands on the top floor: app/ uses the windows of
-// settings/, sheets/ and about/, which use the shared controls of widgets/,
+// settings/, sheets/, about/ and plan/, which use the shared controls of widgets/,
 // which use the core in calc/; nothing below includes anything above.
 //
 // How data flows through the main window:
@@ -18,6 +18,9 @@
 //  4. Print draws the client area afresh onto the printer at its size on
 //     screen. Every command entry runs through widgets::runCommand, which
 //     reports an error in the application's box.
+//  5. Planowanie łącza (only once UstawieniaOK is up) hands a copy of the
+//     link to the planning window (plan/), made when it is first opened;
+//     nothing comes back.
 
 #include <QMainWindow>
 #include <memory>
@@ -41,6 +44,7 @@ class TfrmMain : public QMainWindow {
   void ShowSetDetails();
   void ShowResults(bool Visible);
   void OpenSettings();
+  void OpenPlan();
 
   // The decimal separator of the result texts; by default the user's
   // regional setting, read at each Calculate. Tests fix it here.
@@ -55,6 +59,7 @@ class TfrmMain : public QMainWindow {
   void mnuObliczClick();
   void imgObliczClick();
   void lblObliczClick();
+  void mnuPlanowanieClick();
   void lblOpcjeMouseEnter();
   void lblOpcjeMouseLeave();
   void lblObliczMouseEnter();
@@ -127,6 +132,7 @@ class TfrmMain : public QMainWindow {
   QMenu* mnuKalkulator;
   QAction* mnuUstawienia;
   QAction* mnuOblicz;
+  QAction* mnuPlanowanie;  // enabled once the settings have been accepted
   QMenu* mnuSprzet;
   QMenu* mnuAntenyKierunkowe;
   QAction* mnuBrevan;

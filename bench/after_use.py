@@ -1,6 +1,7 @@
 """Memory after every window has been opened once, as a user opens them with the keyboard and
 the mouse: the settings dialog on both pages (left with OK), Calculate, each of the seven antenna
-sheets on each of its four pages, and the About window. Prints the resident memory then (VmRSS)
+sheets on each of its four pages, the About window, and the planning window on both ends with
+a distance typed. Prints the resident memory then (VmRSS)
 and the peak (VmHWM), in MiB, as the median of RUNS runs.
 
 Usage, inside an X server without a window manager (xvfb-run), with the Debian python, which
@@ -115,6 +116,21 @@ def once(command):
     s.focus(main)
     s.key('a', 'Alt_L')  # About
     s.wait(X.MapNotify)
+    s.settle()
+    s.key('Escape')
+    s.wait(X.UnmapNotify)
+    s.settle()
+
+    s.focus(main)
+    s.key('k', 'Control_L')  # planning: made at this first opening
+    s.wait(X.MapNotify)
+    s.settle()
+    s.key('Right')  # set 2's cable varies
+    s.key('Tab')
+    s.key('End')  # the chart's last length
+    s.key('Tab')
+    for digit in '5000':  # the distance, after the one it started with
+        s.key(digit)
     s.settle()
     s.key('Escape')
     s.wait(X.UnmapNotify)

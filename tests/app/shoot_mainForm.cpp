@@ -5,6 +5,8 @@
 //   main-menus<suffix>.png      the menu "Anteny" with "Anteny kierunkowe" open,
 //   about<suffix>.png           the About window,
 //   sheet-zelvo-opis<suffix>.png the Zelvo sheet's first page,
+//   plan<suffix>.png            the planning window on case C, set 2's cable
+//                               at 12 m,
 //   printout.pdf                case C printed to a PDF file at 600 dpi.
 // Run it under a window manager (xvfb-run with openbox will do), and under
 // a dark desktop theme with the suffix "-dark", for example
@@ -25,11 +27,14 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include "about/formAbout.h"
 #include "app/mainForm.h"
 #include "app/printing.h"
 #include "app/startup.h"
+#include "plan/formPlan.h"
+#include "plan/rangeChart.h"
 #include "settings/editableList.h"
 #include "settings/formOpcje.h"
 #include "sheets/formZelv.h"
@@ -66,6 +71,13 @@ void calculate(Choose choose) {
   settle();
 }
 
+// Case C: set 1 as the dialog offers it, set 2 a Brevan on 16 m of RG-58.
+void caseC(TfrmOpcje& dialog) {
+  dialog.PageControl->setCurrentIndex(1);
+  dialog.optBrevan02->click();
+  dialog.scrDlugoscKabla02->setValue(16);
+}
+
 // The main window with its frame and its open menus, as the screen shows
 // them.
 QImage withMenus(const QList<QMenu*>& menus) {
@@ -82,6 +94,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  // Without a dark desktop theme to run under (Qt's gtk3 theme is a package
+  // of its own), Qt's palette made from a dark grey stands in for one.
+  if (suffix == QLatin1String("-dark") &&
+      application.palette().color(QPalette::Window).lightness() > 128) {
+    QApplication::setPalette(QPalette(QColor(53, 53, 53)));
+  }
   zakresomat::app::setupApplication(application);
   zakresomat::app::createWindows();
   frmMain->setDecimalSeparator(',');
@@ -89,11 +107,7 @@ int main(int argc, char** argv) {
   frmMain->show();
   settle();
 
-  calculate([](TfrmOpcje& dialog) {
-    dialog.PageControl->setCurrentIndex(1);
-    dialog.optBrevan02->click();
-    dialog.scrDlugoscKabla02->setValue(16);
-  });
+  calculate(caseC);
   save(frmMain->grab().toImage(), "main-result");
 
   QPrinter printer(QPrinter::HighResolution);
@@ -141,6 +155,19 @@ int main(int argc, char** argv) {
   settle();
   save(zakresomat::sheets::frmZelv->grab().toImage(), "sheet-zelvo-opis");
   zakresomat::sheets::frmZelv->hide();
+
+  // The planning window is made when first opened and shown modally: it is
+  // taken from within its own loop.
+  calculate(caseC);
+  QTimer::singleShot(0, frmMain, [] {
+    frmPlan->optZestaw2->click();
+    frmPlan->chtZasieg->setCurrentLength(12);
+    frmPlan->chtZasieg->setFocus();
+    settle();
+    save(frmPlan->grab().toImage(), "plan");
+    frmPlan->close();
+  });
+  frmMain->OpenPlan();
 
   zakresomat::app::destroyWindows();
   return failed ? 1 : 0;
