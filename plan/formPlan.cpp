@@ -18,6 +18,7 @@
 #include "plan/rangeChart.h"
 #include "widgets/errorReport.h"
 #include "widgets/fonts.h"
+#include "widgets/screenPlace.h"
 
 TfrmPlan* frmPlan = nullptr;
 
@@ -249,6 +250,7 @@ void TfrmPlan::setupWindow() {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFont(widgets::msSansSerif(11));
+  widgets::keepOnScreen(this);
 
   // Both panels on one white client area, as in the main window; the
   // button below it on the window's own colour, as in the sheets.

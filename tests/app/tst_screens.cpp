@@ -5,11 +5,14 @@
 // QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, and on two screens side by side
 // (tests/app/CMakeLists.txt); each window is opened as the user opens it.
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include "about/formAbout.h"
 #include "app/mainForm.h"
+#include "plan/formPlan.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
 #include "tests/app/driving.h"
@@ -111,10 +114,38 @@ void ScreensTest::everyWindowOnTheMainWindowsScreen() {
   }
   expectOnScreen(frmMain, mainScreen(), second ? QPoint(40, 30) : kMainPlace, frmMain->size());
 
-  checkWhenOpened(frmOpcje, kSettingsPlace,
-                  [] { QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier); });
+  // The settings are accepted with OK, which opens the planning window to
+  // Ctrl+K.
+  const QSize settingsSize = frmOpcje->size();
+  WhenShown settings(frmOpcje, [&] {
+    expectOnScreen(frmOpcje, mainScreen(), kSettingsPlace, settingsSize);
+    QTest::mouseClick(frmOpcje->btnOK, Qt::LeftButton);
+  });
+  QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
+  QVERIFY(settings.shown);
+  QVERIFY2(frmMain->link.UstawieniaOK, "OK did not accept the settings");
   checkWhenOpened(zakresomat::sheets::frmBrevan, kBrevanPlace, [] { frmMain->mnuBrevan->trigger(); });
   checkWhenOpened(frmAbout, kAboutPlace, [] { frmMain->mnuAbout->trigger(); });
+
+  // The planning window, made at its first opening, centred over the main
+  // window where that fits.
+  zk_test::backToMain();
+  bool planShown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (shown != nullptr && shown == frmPlan) {
+      planShown = true;
+      QRect centred(QPoint(), frmPlan->sizeHint());
+      centred.moveCenter(frmMain->frameGeometry().center());
+      expectOnScreen(frmPlan, mainScreen(),
+                     centred.topLeft() - mainScreen()->geometry().topLeft(), frmPlan->size());
+    }
+    // Closed whatever happened, so that a failure cannot leave the test in
+    // the window's modal loop.
+    if (shown != nullptr) shown->hide();
+  });
+  QTest::keyClick(frmMain, Qt::Key_K, Qt::ControlModifier);
+  QVERIFY2(planShown, "Ctrl+K did not show the planning window");
 }
 
 QTEST_MAIN(ScreensTest)
