@@ -63,9 +63,12 @@ Options:
 
 A row holds the values that vary (--table), then the nine results
 (rate_11mb rate_5mb rate_2mb rate_1mb out_of_range optimal maximum loss1
-loss2). A failed computation gives the results formed before it and an
-error field, "error: " and the message in tsv. A malformed line gives only
-an error field naming the line; a line longer than {bytes} bytes is one.
+loss2), then error. A failed computation gives the results formed before
+it and the message in error, after "error: " in tsv. A malformed line gives
+only the message, naming the line; a line longer than {bytes} bytes is one.
+In tsv and csv every row has every field of the header: a result not
+formed is an empty field, and so is error where there is none. A json
+object holds only what was formed, and error only where there is one.
 
 Example:
   zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv

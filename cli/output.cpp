@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -115,6 +116,8 @@ void RowWriter::header() {
 
 void RowWriter::begin(const std::vector<int>& columnValues) {
   first_ = true;
+  results_ = 0;
+  errorWritten_ = false;
   if (format_ == Format::Json) out_.text() += '{';
   for (std::size_t c = 0; c < columns_.size(); ++c) {
     const int value = columnValues[c];
@@ -127,21 +130,37 @@ void RowWriter::begin(const std::vector<int>& columnValues) {
 }
 
 void RowWriter::text(calc::ResultText which, std::string_view text) {
+  const auto index = static_cast<std::size_t>(which);
+  fillTo(index);
   field(resultRow(which).column, text, true);
+  results_ = index + 1;
 }
 
 void RowWriter::error(std::string_view message) {
+  fillTo(kResults.size());
   if (format_ == Format::Tsv) {
     field({}, "error: " + std::string(message), false);
   } else {
     field(kErrorColumn, message, true);
   }
+  errorWritten_ = true;
 }
 
 void RowWriter::end() {
+  if (!errorWritten_) {
+    fillTo(kResults.size());
+    if (format_ != Format::Json) field({}, {}, false);
+  }
   if (format_ == Format::Json) out_.text() += '}';
   out_.text() += '\n';
   out_.flushIfFull();
+}
+
+void RowWriter::fillTo(std::size_t results) {
+  if (format_ != Format::Json) {
+    for (; results_ < results; ++results_) field({}, {}, false);
+  }
+  results_ = std::max(results_, results);
 }
 
 void RowWriter::field(std::string_view name, std::string_view value, bool quoted) {

@@ -44,13 +44,15 @@ enum class Format { Tsv, Csv, Json };
 std::optional<Format> formatNamed(std::string_view name);
 
 // Rows of results in one format: in front the values of the columns that
-// vary (a table's keys), then the nine texts, or the texts formed before a
-// failure and an error field.
+// vary (a table's keys), then the nine texts, then the error field.
 //   tsv:  fields separated by TAB, the error field as "error: ..."
 //   csv:  RFC 4180 fields separated by ',': a field that holds ',', '"',
 //         CR or LF is quoted, with '"' doubled
 //   json: one object a line, {"antenna2":2,"rate_11mb":"120 m",...,"error":"..."}
-// Every row ends in LF.
+// A tsv or csv row has as many fields as the header names, whatever it
+// holds: a result that was not formed is an empty field, and so is the
+// error field of a row without one. A json object holds only what was
+// formed, and "error" only where there is one. Every row ends in LF.
 class RowWriter {
 public:
   RowWriter(Output& out, Format format, std::vector<std::string> columns);
@@ -66,11 +68,14 @@ public:
 
 private:
   void field(std::string_view name, std::string_view value, bool quoted);
+  void fillTo(std::size_t results);  // empty fields up to that many results
 
   Output& out_;
   Format format_;
   std::vector<std::string> columns_;
   bool first_ = true;
+  std::size_t results_ = 0;  // result fields of this row written so far
+  bool errorWritten_ = false;
 };
 
 }  // namespace zakresomat::cli

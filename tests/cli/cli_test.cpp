@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -137,8 +138,40 @@ std::string wordsOf(const SetParams& set, int setNo) {
   return words;
 }
 
-const std::string kCaseA = "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi\n";
-const std::string kCaseC = "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi\n";
+// The result fields of a row, between a table's columns and the error field.
+constexpr std::size_t kResultFields = 9;
+
+std::vector<std::string> split(const std::string& text, char mark) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(mark, start)) != std::string::npos; start = at + 1) {
+    parts.push_back(text.substr(start, at - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// A tsv row of --batch as it is written, from what it holds: "94 m\t...",
+// "error: ..." or both. The results not formed are empty fields, and the
+// error field, empty where there is no error, comes last.
+std::string tsvRow(const std::string& formed) {
+  std::vector<std::string> fields = split(formed, '\t');
+  std::string error;
+  if (fields.back().starts_with("error: ")) {
+    error = fields.back();
+    fields.pop_back();
+  }
+  if (fields.size() == 1 && fields[0].empty()) fields.clear();
+  fields.resize(kResultFields);
+  std::string row;
+  for (const std::string& field : fields) row += field + "\t";
+  return row + error + "\n";
+}
+
+const std::string kCaseA =
+    tsvRow("94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi");
+const std::string kCaseC =
+    tsvRow("120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi");
 
 // The batch tool gives every reference link's texts, the failing ones with
 // the texts formed before the failure and an error field.
@@ -153,7 +186,7 @@ TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
       line += (line.empty() ? "" : "\t") + std::string(text);
     }
     if (c.error) line += (line.empty() ? "" : "\t") + std::string("error: ") + c.error;
-    expected += line + "\n";
+    expected += tsvRow(line);
   }
   const ToolRun run = runTool({"--batch", "--separator", ","}, links);
   EXPECT_EQ(run.out, expected);
@@ -164,7 +197,8 @@ TEST(ZakresomatCalc, BatchWithoutErrorsExitsZero) {
   // An empty line is the default link; CRLF line ends and a last line
   // without one are read as well.
   const ToolRun run = runTool({"--batch", "--separator", "."}, "\nantenna2=2 length2=16\r\nlength1=40");
-  EXPECT_EQ(run.out, kCaseA + kCaseC + "2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi\n");
+  EXPECT_EQ(run.out,
+            kCaseA + kCaseC + tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi"));
   EXPECT_EQ(run.status, 0);
 }
 
@@ -205,7 +239,7 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ToolRun run = runTool({"--batch", "--separator", ","}, std::string(c.line) + "\n");
-    EXPECT_EQ(run.out, std::string(c.output) + "\n");
+    EXPECT_EQ(run.out, tsvRow(c.output));
   }
   const ToolRun numbered = runTool({"--batch", "--separator", ","}, "\n\nfoo1=1\n");
   EXPECT_NE(numbered.out.find("error: line 3: unknown key \"foo1\"."), std::string::npos) << numbered.out;
@@ -461,8 +495,9 @@ TEST(ZakresomatCalc, OverlongLineBetweenTwoGoodOnes) {
   const ToolRun run = runTool({"--batch", "--separator", "."},
                               "\n" + std::string(65537, 'x') + "\nantenna2=2 length2=16\n" +
                                   atTheLimit + "\n" + std::string(300000, ' '));
-  EXPECT_EQ(run.out, kCaseA + "error: line 2: the line is longer than 65536 bytes.\n" + kCaseC +
-                         kCaseA + "error: line 5: the line is longer than 65536 bytes.\n");
+  EXPECT_EQ(run.out, kCaseA + tsvRow("error: line 2: the line is longer than 65536 bytes.") +
+                         kCaseC + kCaseA +
+                         tsvRow("error: line 5: the line is longer than 65536 bytes."));
   EXPECT_EQ(run.status, 1);
 }
 
@@ -473,11 +508,12 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
     const char* row;
   };
   const Case cases[] = {
+      // The error field is there, empty, when there is no error.
       {"tsv", "antenna2=2 length2=16",
-       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\n"},
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\n"},
       // The Polish separator puts the losses in quotes.
-      {"csv", "antenna2=2 length2=16", "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\"\n"},
-      {"csv", "foo=\"", "\"line 1: unknown key \"\"foo\"\".\"\n"},
+      {"csv", "antenna2=2 length2=16", "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",\n"},
+      {"csv", "foo=\"", ",,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
       {"json", "antenna2=2 length2=16",
        "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
        "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
@@ -493,6 +529,94 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
   }
   EXPECT_EQ(runTool({"--batch", "--header", "--format=csv"}, "").out,
             "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,error\n");
+}
+
+// One line of RFC 4180 csv, split as a reader that knows nothing of this
+// tool splits it.
+std::vector<std::string> csvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// Every tsv and csv row has the fields its header names, so that a reader
+// by name finds each result under its own name and the error under
+// "error": after a computation that fails midway, a bad gain, a malformed
+// or an overlong line, in --batch and in --table.
+TEST(ZakresomatCalc, EveryRowHasTheFieldsOfItsHeader) {
+  struct Row {
+    const char* rate1Mb;
+    const char* outOfRange;
+    const char* error;
+  };
+  struct Run {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<Row> rows;
+  };
+  const std::string failsMidway =
+      "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2";
+  const Run runs[] = {
+      {"batch",
+       {"--batch", "--header"},
+       "antenna2=2 length2=16\n" + failsMidway + "\nantenna1=9 gain1=x\nfoo=1\n" +
+           std::string(70000, 'x') + "\n",
+       {{"299 m", "358 m", ""},
+        {"7,82838454516561E18 m", "", "Invalid floating point operation."},
+        {"", "", "Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
+        {"", "", "line 4: unknown key \"foo\"."},
+        {"", "", "line 5: the line is longer than 65536 bytes."}}},
+      {"table",
+       {"--table", "antenna1=9", "gain1=157", "antenna2=9", "gain2=157", "cable1=2", "cable2=2",
+        "device1=2,none"},
+       "",
+       {{"7,82838454516561E18 m", "", "Invalid floating point operation."},
+        {"7,82838454516561E18 m", "", "Invalid floating point operation."}}},
+  };
+  for (const Run& run : runs) {
+    for (const std::string format : {"tsv", "csv"}) {
+      SCOPED_TRACE(std::string(run.name) + " " + format);
+      std::vector<std::string> args = run.args;
+      args.insert(args.end(), {"--format", format, "--separator", ","});
+      const ToolRun tool = runTool(args, run.input);
+      std::vector<std::string> lines = split(tool.out, '\n');
+      ASSERT_EQ(lines.back(), "") << "the last row ends in LF";
+      lines.pop_back();
+      const auto fields = [&](const std::string& line) {
+        return format == "csv" ? csvFields(line) : split(line, '\t');
+      };
+      const std::vector<std::string> header = fields(lines.front());
+      ASSERT_EQ(header.back(), "error");
+      ASSERT_EQ(lines.size(), run.rows.size() + 1) << tool.out;
+      for (std::size_t r = 0; r < run.rows.size(); ++r) {
+        const std::vector<std::string> row = fields(lines[r + 1]);
+        ASSERT_EQ(row.size(), header.size()) << lines[r + 1];
+        std::map<std::string, std::string> named;
+        for (std::size_t f = 0; f < row.size(); ++f) named[header[f]] = row[f];
+        const Row& expected = run.rows[r];
+        EXPECT_EQ(named["rate_1mb"], expected.rate1Mb);
+        EXPECT_EQ(named["out_of_range"], expected.outOfRange);
+        const std::string error = *expected.error == '\0' || format == "csv"
+                                      ? expected.error
+                                      : std::string("error: ") + expected.error;
+        EXPECT_EQ(named["error"], error);
+      }
+    }
+  }
 }
 
 TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
