@@ -70,14 +70,22 @@ struct Streams {
   std::string inPath = "";      // empty: `input`, through a file
   std::string outPath = "";     // empty: captured; "closed": no standard output at all
   std::string locale = "C";
+  long addressSpaceKiB = 0;     // a limit as `ulimit -v` sets it; 0: none
 };
 
 pid_t spawnTool(std::vector<std::string> args, const Streams& streams,
                 posix_spawn_file_actions_t& actions) {
   args.insert(args.begin(), ZK_CALC_TOOL);
+  std::string program = ZK_CALC_TOOL;
+  if (streams.addressSpaceKiB > 0) {
+    program = "/bin/sh";
+    args.insert(args.begin(), {"sh", "-c",
+                               "ulimit -v " + std::to_string(streams.addressSpaceKiB) +
+                                   " && exec \"$0\" \"$@\""});
+  }
   std::vector<std::string> env = environmentWith(streams.locale);
   pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, ZK_CALC_TOOL, &actions, nullptr, pointers(args).data(),
+  EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers(args).data(),
                         pointers(env).data()),
             0);
   return pid;
@@ -390,6 +398,45 @@ TEST(ZakresomatCalc, ReadAndWriteFaultsExitThree) {
     EXPECT_EQ(run.err, std::string("zakresomat-calc: ") + c.cause + "\n");
   }
   EXPECT_EQ(runTool({"--version"}, "", {.outPath = "/dev/full"}).status, 3);
+}
+
+// However little memory the tool is given, it ends in its results, or in
+// "out of memory" and status 3, never in an abort. Tried from the least
+// limit it runs within down through the MiB below, where in turn the
+// output's buffer, the input's buffer and the heap itself cannot be had;
+// below that the loader fails (status 127) before the tool starts.
+TEST(ZakresomatCalc, OutOfMemoryExitsThree) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
+  const auto runWithin = [](long kib) {
+    return runTool({"--batch", "--separator", "."}, "antenna2=2 length2=16\n",
+                   {.addressSpaceKiB = kib});
+  };
+  // The least limit it runs within, found by halving: not at 1 MiB, and
+  // surely at 1 GiB.
+  long fails = 1 << 10;
+  long runs = 1 << 20;
+  ASSERT_NE(runWithin(fails).status, 0);
+  ASSERT_EQ(runWithin(runs).status, 0);
+  while (runs - fails > 4) {
+    const long mid = (fails + runs) / 2;
+    (runWithin(mid).status == 0 ? runs : fails) = mid;
+  }
+  int outOfMemory = 0;
+  for (long kib = runs; kib > runs - 1024; kib -= 4) {
+    SCOPED_TRACE(std::to_string(kib) + " KiB");
+    const ToolRun run = runWithin(kib);
+    if (run.status == 127) continue;  // the loader's: the tool never started
+    if (run.status == 0) {
+      EXPECT_EQ(run.out, kCaseC);
+      continue;
+    }
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "zakresomat-calc: out of memory\n");
+    ++outOfMemory;
+  }
+  EXPECT_GT(outOfMemory, 0);
 }
 
 // A reader that has gone away: the write fails with EPIPE rather than the
