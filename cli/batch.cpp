@@ -35,9 +35,7 @@ int runBatch(int inFd, Output& out, char separator, Format format, bool header) 
       rows.end();
       continue;
     }
-    std::string_view text = line->text;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    auto parsed = parseLink(text);
+    auto parsed = parseLink(line->text);
     if (auto* message = std::get_if<std::string>(&parsed)) {
       rows.error("line " + std::to_string(lineNo) + ": " + *message + ".");
       status = kSomeFailed;

@@ -47,9 +47,10 @@ Options:
                   printable ASCII character other than a digit, + - e E,
                   a blank or =. Default: the one of your regional settings,
                   or "." where that is none of these or longer than a byte
-  --batch         read links from standard input, one per line, and write
-                  one row for each; each answer goes out as soon as no more
-                  input is waiting
+  --batch         read links from standard input, one per line (LF or
+                  CRLF; a UTF-8 byte-order mark in front is skipped), and
+                  write one row for each; each answer goes out as soon as
+                  no more input is waiting
   --table WORDS   one row for each combination of the words' values: the
                   keys device, cable, length and antenna (1 or 2) may take
                   a range A..B or a list A,B,C; the last word varies

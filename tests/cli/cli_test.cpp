@@ -548,6 +548,38 @@ TEST(ZakresomatCalc, OverlongLineBetweenTwoGoodOnes) {
   EXPECT_EQ(run.status, 1);
 }
 
+// A file saved with CRLF line ends, or with a byte-order mark in front,
+// gives the answers of its plain LF copy: neither counts toward the cap, so
+// the line at the cap is taken and the one past it refused either way.
+TEST(ZakresomatCalc, CrlfAndByteOrderMarkReadAsTheLfCopy) {
+  const std::string atTheLimit = "length1=1" + std::string(65536 - 9, ' ');
+  const std::string lf =
+      atTheLimit + "\n" + atTheLimit + " \nantenna2=2 length2=16\n\nlength1=40";
+  const auto crlf = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("\n"), "\r\n");
+  };
+  const std::string expected = kCaseA +
+                               tsvRow("error: line 2: the line is longer than 65536 bytes.") +
+                               kCaseC + kCaseA +
+                               tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi");
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::pair<const char*, std::string> inputs[] = {
+      {"LF", lf},
+      {"CRLF", crlf(lf)},
+      {"CRLF, the last line too", crlf(lf + "\n")},
+      {"byte-order mark", bom + lf},
+      {"byte-order mark and CRLF", bom + crlf(lf)},
+  };
+  for (const auto& [name, input] : inputs) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(runTool({"--batch", "--separator", "."}, input).out, expected);
+  }
+  // A mark alone is an empty file; only the first is skipped.
+  EXPECT_EQ(runTool({"--batch"}, bom).out, "");
+  EXPECT_EQ(runTool({"--batch"}, bom + bom + "\n").out,
+            tsvRow("error: line 1: the word \"" + bom + "\" is not key=value."));
+}
+
 TEST(ZakresomatCalc, OneRowInEachFormat) {
   struct Case {
     const char* format;
