@@ -254,6 +254,9 @@ std::string quotedInput(std::string_view text) {
     if (lead < 0x80) {
       if (lead < 0x20 || lead == 0x7F) {
         escape(lead);
+      } else if (lead == '\\' || lead == '"') {
+        out += '\\';
+        out += static_cast<char>(lead);
       } else {
         out += static_cast<char>(lead);
       }

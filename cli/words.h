@@ -74,8 +74,10 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
 
 // Input quoted in a message: "\"" + text + "\"", with every control byte
 // and every byte that is not part of valid UTF-8 written as \xNN, so that a
-// message can neither move the terminal nor break its encoding.
+// message can neither move the terminal nor break its encoding; a backslash
+// and a quote are escaped too, so that the quotes hold exactly one input.
 //   "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\""     "\xC3\xB3" (ó) -> "\"ó\""
+//   the four characters \xFF -> "\"\\\\xFF\""     a"b -> "\"a\\\"b\""
 std::string quotedInput(std::string_view text);
 
 // Accepts the link as the settings dialog's OK would on a fresh window, then

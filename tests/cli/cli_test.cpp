@@ -255,6 +255,8 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
 
 // Input quoted in a message can neither drive the terminal nor break UTF-8:
 // control bytes, C1 controls and bytes outside valid UTF-8 come out as \xNN.
+// A backslash and a quote are escaped too, so that the text between the
+// quotes names one input only.
 TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
   struct Case {
     const char* name;
@@ -268,6 +270,9 @@ TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
       {"Polish letters stay", "źródło=1", "\"źródło\""},
       {"lone continuation and truncated", "a\x80\xE2\x82=1", "\"a\\x80\\xE2\\x82\""},
       {"overlong slash and surrogate", "\xC0\xAF\xED\xA0\x80=1", "\"\\xC0\\xAF\\xED\\xA0\\x80\""},
+      {"the byte FF", "\xFF=1", "\"\\xFF\""},
+      {"the text \\xFF", "\\xFF=1", "\"\\\\xFF\""},
+      {"quotes inside", "a\"b\"=1", "\"a\\\"b\\\"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -598,7 +603,7 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
        "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
        "\"loss2\":\"11,34 dBi\"}\n"},
       {"json", "antenna1=9 gain1=1E400", "{\"error\":\"Floating point overflow.\"}\n"},
-      {"json", "\\x=1", "{\"error\":\"line 1: unknown key \\\"\\\\x\\\".\"}\n"},
+      {"json", "\\x=1", "{\"error\":\"line 1: unknown key \\\"\\\\\\\\x\\\".\"}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " " + c.line);
