@@ -64,6 +64,12 @@ std::string badValue(std::string_view key, const KeyRule& rule, std::string_view
   return "the key " + quotedInput(key) + " takes " + rule.meaning + ", not " + quotedInput(value);
 }
 
+// `none` names no position, so it bounds no range; `end` is "begin" or "end".
+std::string noneBoundsRange(std::string_view key, std::string_view end) {
+  return "none cannot " + std::string(end) + " a range: the key " + quotedInput(key) +
+         " takes none alone or in a list";
+}
+
 // A word split into its key and value, with the key's rule and set.
 struct Word {
   std::string_view key;
@@ -185,8 +191,10 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
       const std::string_view last = word.value.substr(range + kRangeMark.size());
       const std::optional<int> a = wholeNumber(first, rule);
       const std::optional<int> b = wholeNumber(last, rule);
-      if (!a || *a == calc::kNoSelection) return badValue(word.key, rule, first);
-      if (!b || *b == calc::kNoSelection) return badValue(word.key, rule, last);
+      if (!a) return badValue(word.key, rule, first);
+      if (*a == calc::kNoSelection) return noneBoundsRange(word.key, "begin");
+      if (!b) return badValue(word.key, rule, last);
+      if (*b == calc::kNoSelection) return noneBoundsRange(word.key, "end");
       const int step = *a <= *b ? 1 : -1;
       for (int v = *a;; v += step) {
         column.values.push_back(v);

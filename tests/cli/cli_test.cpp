@@ -323,6 +323,22 @@ TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
   }
 }
 
+// A refused table word is named in a message that says what is wrong with
+// it, and nothing else.
+TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"device1=0..none", "none cannot end a range: the key \"device1\" takes none alone or in a list"},
+      {"cable2=none..2", "none cannot begin a range: the key \"cable2\" takes none alone or in a list"},
+      {"antenna1=none..2", "the key \"antenna1\" takes an antenna kind 1 to 9, not \"none\""},
+  };
+  for (const auto& [word, message] : cases) {
+    SCOPED_TRACE(word);
+    const ToolRun run = runTool({"--table", word});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+  }
+}
+
 // A separator must not be taken for part of a number, a word or a line.
 TEST(ZakresomatCalc, SeparatorIsOnePrintableCharacterOfItsOwn) {
   for (const char* refused : {"\n", "\t", " ", "5", "e", "E", "+", "-", "=", "ab", "", "\x7F", "ł"}) {
