@@ -53,8 +53,9 @@ Options:
                   no more input is waiting
   --table WORDS   one row for each combination of the words' values: the
                   keys device, cable, length and antenna (1 or 2) may take
-                  a range A..B or a list A,B,C; the last word varies
-                  fastest; at most {rows} rows
+                  a range A..B, a range in steps of S A..B/S (B only where
+                  a step lands on it), or a list A,B,C; the last word
+                  varies fastest; at most {rows} rows
   --format F      rows as tsv (the default: fields separated by TAB), csv
                   (RFC 4180) or json (one object a line); for --batch and
                   --table

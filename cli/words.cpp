@@ -13,6 +13,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr std::string_view kNone = "none";
 constexpr std::string_view kRangeMark = "..";
+constexpr char kStepMark = '/';
 constexpr char kListMark = ',';
 
 std::string from(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
@@ -42,21 +43,25 @@ std::array<KeyRule, 5> makeRules() {
   // clang-format on
 }
 
-// A whole number within the rule's range, or `none` where the rule allows it.
-std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
+// Digits alone, as a number: "040" -> 40, "4a" -> nothing.
+std::optional<int> digitsValue(std::string_view text) {
   // Every range is small: more digits than this are out of it anyway, and
   // the sum cannot overflow.
   constexpr std::size_t kMaxDigits = 6;
-  if (value.empty() || value.size() > kMaxDigits) return std::nullopt;
+  if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
   int number = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') {
-      if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
-      return std::nullopt;
-    }
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
     number = number * 10 + (c - '0');
   }
-  if (number < rule.min || number > rule.max) return std::nullopt;
+  return number;
+}
+
+// A whole number within the rule's range, or `none` where the rule allows it.
+std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
+  if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
+  const std::optional<int> number = digitsValue(value);
+  if (!number || *number < rule.min || *number > rule.max) return std::nullopt;
   return number;
 }
 
@@ -187,18 +192,30 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
 
     TableColumn column{std::string(word.key), &rule, word.set, {}};
     if (range != std::string_view::npos) {
+      // A..B or A..B/S: from A towards B in steps of S (1 by default), B
+      // itself where a step lands on it.
       const std::string_view first = word.value.substr(0, range);
-      const std::string_view last = word.value.substr(range + kRangeMark.size());
+      std::string_view last = word.value.substr(range + kRangeMark.size());
+      int step = 1;
+      if (const std::size_t slash = last.find(kStepMark); slash != std::string_view::npos) {
+        const std::string_view stepText = last.substr(slash + 1);
+        const std::optional<int> s = digitsValue(stepText);
+        if (!s || *s < 1 || *s > rule.max) {
+          return "the key " + quotedInput(word.key) + " takes a step of " + from(1, rule.max) +
+                 ", not " + quotedInput(stepText);
+        }
+        step = *s;
+        last = last.substr(0, slash);
+      }
       const std::optional<int> a = wholeNumber(first, rule);
       const std::optional<int> b = wholeNumber(last, rule);
       if (!a) return badValue(word.key, rule, first);
       if (*a == calc::kNoSelection) return noneBoundsRange(word.key, "begin");
       if (!b) return badValue(word.key, rule, last);
       if (*b == calc::kNoSelection) return noneBoundsRange(word.key, "end");
-      const int step = *a <= *b ? 1 : -1;
-      for (int v = *a;; v += step) {
+      const int direction = *a <= *b ? 1 : -1;
+      for (int v = *a; direction * (*b - v) >= 0; v += direction * step) {
         column.values.push_back(v);
-        if (v == *b) break;
       }
     } else {
       std::string_view rest = word.value;

@@ -323,6 +323,28 @@ TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
   }
 }
 
+// A range with a step walks from its start towards its end, in either
+// direction, and takes the end only where a step lands on it.
+TEST(ZakresomatCalc, TableRangesTakeAStep) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"length2=1..40/10", "1 11 21 31"},
+      {"length2=40..1/13", "40 27 14 1"},
+      {"device1=0..4/2", "0 2 4"},
+      {"antenna1=2..2/5", "2"},
+      {"length1=3..5", "3 4 5"},
+  };
+  for (const auto& [word, values] : cases) {
+    SCOPED_TRACE(word);
+    const ToolRun run = runTool({"--table", word});
+    EXPECT_EQ(run.status, 0);
+    std::string column;
+    for (const std::string& row : split(run.out, '\n')) {
+      if (!row.empty()) column += split(row, '\t').front() + " ";
+    }
+    EXPECT_EQ(column, std::string(split(word, '=').front()) + " " + values + " ");
+  }
+}
+
 // A refused table word is named in a message that says what is wrong with
 // it, and nothing else.
 TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
@@ -330,6 +352,12 @@ TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
       {"device1=0..none", "none cannot end a range: the key \"device1\" takes none alone or in a list"},
       {"cable2=none..2", "none cannot begin a range: the key \"cable2\" takes none alone or in a list"},
       {"antenna1=none..2", "the key \"antenna1\" takes an antenna kind 1 to 9, not \"none\""},
+      {"length1=1..40/0", "the key \"length1\" takes a step of 1 to 40, not \"0\""},
+      {"length1=1..40/41", "the key \"length1\" takes a step of 1 to 40, not \"41\""},
+      {"cable1=0..2/", "the key \"cable1\" takes a step of 1 to 2, not \"\""},
+      {"length1=1..40/-5", "the key \"length1\" takes a step of 1 to 40, not \"-5\""},
+      {"length1=5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
+      {"length1=1,5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
   };
   for (const auto& [word, message] : cases) {
     SCOPED_TRACE(word);
