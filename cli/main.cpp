@@ -12,6 +12,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/locale_separator.h"
+#include "calc/plan.h"
 #include "cli/batch.h"
 #include "cli/input.h"
 #include "cli/platform.h"
@@ -52,10 +53,10 @@ Options:
                   write one row for each; each answer goes out as soon as
                   no more input is waiting
   --table WORDS   one row for each combination of the words' values: the
-                  keys device, cable, length and antenna (1 or 2) may take
-                  a range A..B, a range in steps of S A..B/S (B only where
-                  a step lands on it), or a list A,B,C; the last word
-                  varies fastest; at most {rows} rows
+                  keys device, cable, length, antenna (1 or 2) and distance
+                  may take a range A..B, a range in steps of S A..B/S (B
+                  only where a step lands on it), or a list A,B,C; the
+                  last word varies fastest; at most {rows} rows
   --format F      rows as tsv (the default: fields separated by TAB), csv
                   (RFC 4180) or json (one object a line); for --batch and
                   --table
@@ -66,15 +67,18 @@ Options:
 
 A row holds the values that vary (--table), then the nine results
 (rate_11mb rate_5mb rate_2mb rate_1mb out_of_range optimal maximum loss1
-loss2), then error. A failed computation gives the results formed before
-it and the message in error, after "error: " in tsv. A malformed line gives
-only the message, naming the line; a line longer than {bytes} bytes is one.
-In tsv and csv every row has every field of the header: a result not
-formed is an empty field, and so is error where there is none. A json
-object holds only what was formed, and error only where there is one.
+loss2), the three that distance adds (rate_at_distance fresnel_radius
+clearance_height), then error. A failed computation gives the results
+formed before it, none of the three, and the message in error, after
+"error: " in tsv. A malformed line gives only the message, naming the
+line; a line longer than {bytes} bytes is one. In tsv and csv every row has
+every field of the header: a result not formed is an empty field, and so
+is error where there is none. A json object holds only what was formed,
+and error only where there is one.
 
-Example:
+Examples:
   zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv
+  zakresomat-calc --table antenna1=8 antenna2=8 distance=500..5000/500
 
 Exit status: 0 when no result had an error, 1 otherwise, 2 for a bad
 command line, 3 when reading or writing failed (a full disk, a closed
@@ -113,6 +117,15 @@ std::string helpText() {
   line("gain1=TEXT, gain2=TEXT", "the typed gain in dBi: read with antenna kind " +
                                      std::to_string(calc::kTypedGainKind) + ",");
   line("", "and required with it");
+  line("distance=D",
+       "the planned link distance, " + range(cli::kMinDistance, cli::kMaxDistance) + " m; adds:");
+  line("", "  rate_at_distance: the rate that reaches D,");
+  line("", "  \"11 Mb\" or the like, or \"" + std::string(calc::kOutOfRangeText) + "\"");
+  line("", "  fresnel_radius: the radius of the first Fresnel");
+  line("", "  zone at mid-path, at 2.437 GHz (channel 6)");
+  line("", "  clearance_height: how far above the highest");
+  line("", "  obstacle at mid-path both antennas must stand:");
+  line("", "  60 % of that radius and the bulge of the earth");
   std::string options(kOptions);
   const auto fill = [&](std::string_view mark, std::size_t value) {
     options.replace(options.find(mark), mark.size(), std::to_string(value));

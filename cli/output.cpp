@@ -32,6 +32,24 @@ constexpr std::array<ResultRow, calc::kResultTextCount> kResults{{
 }};
 // clang-format on
 
+// The fields that a distance adds after the nine, with their labels in the
+// one-link form; the first label ends in the distance itself.
+struct DistanceRow {
+  std::string DistanceTexts::*text;
+  std::string_view column;
+  std::string_view label;
+};
+
+// clang-format off
+constexpr std::array<DistanceRow, 3> kDistanceRows{{
+    {&DistanceTexts::rate,            "rate_at_distance", "Prędkość przy odległości"},
+    {&DistanceTexts::fresnelRadius,   "fresnel_radius",   "Promień pierwszej strefy Fresnela w połowie trasy"},
+    {&DistanceTexts::clearanceHeight, "clearance_height", "Wysokość anten nad najwyższą przeszkodą w połowie trasy"},
+}};
+// clang-format on
+
+constexpr std::size_t kResultFields = kResults.size() + kDistanceRows.size();
+
 constexpr std::string_view kErrorColumn = "error";
 
 const ResultRow& resultRow(calc::ResultText text) {
@@ -102,6 +120,25 @@ std::optional<Format> formatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+void writeLabelled(Output& out, calc::ResultText which, std::string_view text) {
+  std::string& lines = out.text();
+  lines += calc::resultLabel(which);
+  lines += ": ";
+  lines += text;
+  lines += '\n';
+}
+
+void writeLabelled(Output& out, const DistanceTexts& texts, int distance) {
+  std::string& lines = out.text();
+  for (const DistanceRow& row : kDistanceRows) {
+    lines += row.label;
+    if (&row == &kDistanceRows.front()) lines += " " + std::to_string(distance) + " m";
+    lines += ": ";
+    lines += texts.*row.text;
+    lines += '\n';
+  }
+}
+
 RowWriter::RowWriter(Output& out, Format format, std::vector<std::string> columns)
     : out_(out), format_(format), columns_(std::move(columns)) {}
 
@@ -110,6 +147,7 @@ void RowWriter::header() {
   first_ = true;
   for (const std::string& column : columns_) field({}, column, false);
   for (const ResultRow& row : kResults) field({}, row.column, false);
+  for (const DistanceRow& row : kDistanceRows) field({}, row.column, false);
   field({}, kErrorColumn, false);
   out_.text() += '\n';
 }
@@ -136,8 +174,14 @@ void RowWriter::text(calc::ResultText which, std::string_view text) {
   results_ = index + 1;
 }
 
-void RowWriter::error(std::string_view message) {
+void RowWriter::atDistance(const DistanceTexts& texts) {
   fillTo(kResults.size());
+  for (const DistanceRow& row : kDistanceRows) field(row.column, texts.*row.text, true);
+  results_ = kResultFields;
+}
+
+void RowWriter::error(std::string_view message) {
+  fillTo(kResultFields);
   if (format_ == Format::Tsv) {
     field({}, "error: " + std::string(message), false);
   } else {
@@ -148,7 +192,7 @@ void RowWriter::error(std::string_view message) {
 
 void RowWriter::end() {
   if (!errorWritten_) {
-    fillTo(kResults.size());
+    fillTo(kResultFields);
     if (format_ != Format::Json) field({}, {}, false);
   }
   if (format_ == Format::Json) out_.text() += '}';

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/compute.h"
+#include "cli/words.h"
 
 namespace zakresomat::cli {
 
@@ -40,11 +41,21 @@ private:
 
 enum class Format { Tsv, Csv, Json };
 
+// The one-link form: a result on a line of its own after its Polish label,
+// as the main window labels it. "Odległość przy 11 Mb: 120 m"
+void writeLabelled(Output& out, calc::ResultText which, std::string_view text);
+// The three that a distance adds, the first naming it:
+// "Prędkość przy odległości 1500 m: 2 Mb", then the Fresnel radius and the
+// clearance height.
+void writeLabelled(Output& out, const DistanceTexts& texts, int distance);
+
 // "tsv", "csv" or "json"; empty for any other name.
 std::optional<Format> formatNamed(std::string_view name);
 
 // Rows of results in one format: in front the values of the columns that
-// vary (a table's keys), then the nine texts, then the error field.
+// vary (a table's keys), then the nine texts, the three that a distance
+// adds (rate_at_distance, fresnel_radius, clearance_height), and the error
+// field.
 //   tsv:  fields separated by TAB, the error field as "error: ..."
 //   csv:  RFC 4180 fields separated by ',': a field that holds ',', '"',
 //         CR or LF is quoted, with '"' doubled
@@ -63,6 +74,7 @@ public:
   // A column's value is its number, or `none` for calc::kNoSelection.
   void begin(const std::vector<int>& columnValues);
   void text(calc::ResultText which, std::string_view text);
+  void atDistance(const DistanceTexts& texts);
   void error(std::string_view message);
   void end();
 

@@ -4,6 +4,7 @@
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
 #include "calc/gain.h"
+#include "calc/plan.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::cli {
@@ -18,7 +19,7 @@ constexpr char kListMark = ',';
 
 std::string from(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
 
-std::array<KeyRule, 5> makeRules() {
+std::array<KeyRule, kKeyCount> makeRules() {
   using calc::kAntennas;
   using calc::kCables;
   using calc::kDevices;
@@ -30,15 +31,17 @@ std::array<KeyRule, 5> makeRules() {
   const int lastKind = kAntennas.back().kind;
   // clang-format off
   return {{
-      {"device",  &SetWords::device,  firstDevice, lastDevice, true,
+      {"device",   &SetWords::device,  nullptr, firstDevice, lastDevice, true,
        "a device position " + from(firstDevice, lastDevice) + " or none"},
-      {"cable",   &SetWords::cable,   firstCable, lastCable, true,
+      {"cable",    &SetWords::cable,   nullptr, firstCable, lastCable, true,
        "a cable position " + from(firstCable, lastCable) + " or none"},
-      {"length",  &SetWords::length,  calc::kMinCableLength, calc::kMaxCableLength, false,
+      {"length",   &SetWords::length,  nullptr, calc::kMinCableLength, calc::kMaxCableLength, false,
        "a length of " + from(calc::kMinCableLength, calc::kMaxCableLength) + " m"},
-      {"antenna", &SetWords::antenna, firstKind, lastKind, false,
+      {"antenna",  &SetWords::antenna, nullptr, firstKind, lastKind, false,
        "an antenna kind " + from(firstKind, lastKind)},
-      {"gain",    nullptr,            0, 0, false, "the typed gain"},
+      {"gain",     nullptr,            nullptr, 0, 0, false, "the typed gain"},
+      {"distance", nullptr, &LinkWords::distance, kMinDistance, kMaxDistance, false,
+       "a distance of " + from(kMinDistance, kMaxDistance) + " m"},
   }};
   // clang-format on
 }
@@ -80,23 +83,31 @@ struct Word {
   std::string_view key;
   std::string_view value;
   std::size_t rule;  // index into keyRules()
-  int set;           // 0 or 1
+  int set;           // 0 or 1; 0 for a key of the whole link
 };
+
+// Where a whole-number key's value goes; nullptr for the gain, a text.
+int* slotOf(LinkWords& link, const KeyRule& rule, int set) {
+  if (rule.field != nullptr) return &(link.sets[set].*rule.field);
+  if (rule.linkField != nullptr) return &(link.*rule.linkField);
+  return nullptr;
+}
 
 // The common case without a string in sight: a known key and its value.
 std::optional<Word> matchWord(std::string_view word) {
   std::size_t equals = 0;
   while (equals < word.size() && word[equals] != '=') ++equals;
-  if (equals < 2 || equals == word.size()) return std::nullopt;
+  if (equals == 0 || equals == word.size()) return std::nullopt;
   const std::string_view key = word.substr(0, equals);
-  const char setDigit = key.back();
-  if (setDigit != '1' && setDigit != '2') return std::nullopt;
-  const std::string_view stem = key.substr(0, key.size() - 1);
+  const char last = key.back();
+  const bool setDigit = last == '1' || last == '2';
+  const std::string_view stem = setDigit ? key.substr(0, key.size() - 1) : key;
   const auto& rules = keyRules();
   for (std::size_t r = 0; r < rules.size(); ++r) {
-    if (rules[r].stem.size() == stem.size() && rules[r].stem[0] == stem[0] &&
-        rules[r].stem == stem) {
-      return Word{key, word.substr(equals + 1), r, setDigit - '1'};
+    const KeyRule& rule = rules[r];
+    if ((rule.linkField == nullptr) == setDigit && rule.stem.size() == stem.size() &&
+        rule.stem[0] == stem[0] && rule.stem == stem) {
+      return Word{key, word.substr(equals + 1), r, setDigit ? last - '1' : 0};
     }
   }
   return std::nullopt;
@@ -116,8 +127,10 @@ std::variant<Word, std::string> splitWord(std::string_view word) {
   return wordError(word);
 }
 
+using Seen = std::array<std::array<bool, kKeyCount>, 2>;
+
 // Marks a key as given; the sentence when it was given before.
-std::optional<std::string> markSeen(std::array<std::array<bool, 5>, 2>& seen, const Word& word) {
+std::optional<std::string> markSeen(Seen& seen, const Word& word) {
   bool& already = seen[word.set][word.rule];
   if (already) return "the key " + quotedInput(word.key) + " is given twice";
   already = true;
@@ -126,15 +139,15 @@ std::optional<std::string> markSeen(std::array<std::array<bool, 5>, 2>& seen, co
 
 // Takes one key=value into `link`.
 std::optional<std::string> takeWord(LinkWords& link, const Word& word) {
-  SetWords& set = link.sets[word.set];
   const KeyRule& rule = keyRules()[word.rule];
-  if (rule.field == nullptr) {
-    set.gain = word.value;
+  int* const slot = slotOf(link, rule, word.set);
+  if (slot == nullptr) {
+    link.sets[word.set].gain = word.value;
     return std::nullopt;
   }
   const std::optional<int> number = wholeNumber(word.value, rule);
   if (!number) return badValue(word.key, rule, word.value);
-  set.*rule.field = *number;
+  *slot = *number;
   return std::nullopt;
 }
 
@@ -147,14 +160,14 @@ std::optional<std::string> missingGain(int setIndex) {
 
 }  // namespace
 
-const std::array<KeyRule, 5>& keyRules() {
-  static const std::array<KeyRule, 5> rules = makeRules();
+const std::array<KeyRule, kKeyCount>& keyRules() {
+  static const std::array<KeyRule, kKeyCount> rules = makeRules();
   return rules;
 }
 
 std::variant<LinkWords, std::string> parseLink(std::string_view line) {
   LinkWords link;
-  std::array<std::array<bool, 5>, 2> seen{};
+  Seen seen{};
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && isBlank(line[i])) ++i;
@@ -175,7 +188,7 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
 
 std::variant<TableWords, std::string> parseTable(std::span<const std::string> words) {
   TableWords table;
-  std::array<std::array<bool, 5>, 2> seen{};
+  Seen seen{};
   for (const std::string& text : words) {
     if (text.empty()) continue;
     auto split = splitWord(text);
@@ -185,7 +198,8 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
     const KeyRule& rule = keyRules()[word.rule];
     const std::size_t range = word.value.find(kRangeMark);
     const bool list = word.value.find(kListMark) != std::string_view::npos;
-    if (rule.field == nullptr || (range == std::string_view::npos && !list)) {
+    const bool isGain = slotOf(table.fixed, rule, word.set) == nullptr;
+    if (isGain || (range == std::string_view::npos && !list)) {
       if (auto message = takeWord(table.fixed, word)) return std::move(*message);
       continue;
     }
@@ -259,7 +273,7 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
     const int value = column.values[row % column.values.size()];
     row /= column.values.size();
     columnValues[c] = value;
-    link.sets[column.set].*column.rule->field = value;
+    *slotOf(link, *column.rule, column.set) = value;
   }
   return link;
 }
@@ -325,8 +339,7 @@ std::string quotedInput(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> computeLink(const LinkWords& words, char separator,
-                                       const calc::TextSink& sink) {
+Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
   calc::Link link;
   std::array<calc::SetChoice, 2> choices;
   for (int n = 0; n < 2; ++n) {
@@ -342,18 +355,37 @@ std::optional<std::string> computeLink(const LinkWords& words, char separator,
   // The dialog shows set 1's message before anything set 2 raises, so the
   // first bad gain text is the first failure even when set 2 overflows.
   std::uint8_t firstBad = 0;
+  Computed computed;
+  calc::RateScale scale;
   try {
     const bool accepted =
         calc::acceptSettings(link, choices[0], choices[1], separator, [&](std::uint8_t setNo) {
           if (firstBad == 0) firstBad = setNo;
         });
-    if (!accepted) return std::string(calc::badGainMessage(firstBad));
-    calc::CalculateTexts(link, separator, sink);
+    if (!accepted) {
+      computed.error = calc::badGainMessage(firstBad);
+      return computed;
+    }
+    // The texts and the rate scale from one computation.
+    calc::CalculateResults(link, [&](calc::ResultText which, const calc::Extended& value) {
+      calc::addToScale(scale, which, value);
+      sink(which, calc::resultText(which, value, separator));
+    });
   } catch (const calc::FloatError& error) {
-    if (firstBad != 0) return std::string(calc::badGainMessage(firstBad));
-    return error.reportText();
+    computed.error =
+        firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
+    return computed;
   }
-  return std::nullopt;
+  if (words.distance != kNoDistance) {
+    const auto metres = static_cast<double>(words.distance);
+    const calc::Clearance clearance = calc::clearanceAt(metres);
+    computed.atDistance = DistanceTexts{
+        std::string(calc::rateAtDistance(scale, metres).value()),
+        calc::decimetreText(clearance.fresnelRadius, separator),
+        calc::decimetreText(clearance.height, separator),
+    };
+  }
+  return computed;
 }
 
 }  // namespace zakresomat::cli

@@ -146,8 +146,9 @@ std::string wordsOf(const SetParams& set, int setNo) {
   return words;
 }
 
-// The result fields of a row, between a table's columns and the error field.
-constexpr std::size_t kResultFields = 9;
+// The result fields of a row, between a table's columns and the error field:
+// the nine results and the three of a distance.
+constexpr std::size_t kResultFields = 12;
 
 std::vector<std::string> split(const std::string& text, char mark) {
   std::vector<std::string> parts;
@@ -157,6 +158,27 @@ std::vector<std::string> split(const std::string& text, char mark) {
   }
   parts.push_back(text.substr(start));
   return parts;
+}
+
+// One line of RFC 4180 csv, split as a reader that knows nothing of this
+// tool splits it.
+std::vector<std::string> csvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
 }
 
 // A tsv row of --batch as it is written, from what it holds: "94 m\t...",
@@ -226,6 +248,12 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
       {"antenna2=9", "error: line 1: the key \"gain2\" is required with antenna2=9."},
       {"length1", "error: line 1: the word \"length1\" is not key=value."},
       {"length1=3 length1=4", "error: line 1: the key \"length1\" is given twice."},
+      {"distance=0", "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"0\"."},
+      {"distance=100001",
+       "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"100001\"."},
+      {"distance=1,5", "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"1,5\"."},
+      {"distance1=5", "error: line 1: unknown key \"distance1\"."},
+      {"distance=5 distance=6", "error: line 1: the key \"distance\" is given twice."},
       {"antenna1=9 gain1=12dBi antenna2=9 gain2=x",
        "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
       {"antenna2=9 gain2=12.5", "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2"},
@@ -332,6 +360,8 @@ TEST(ZakresomatCalc, TableRangesTakeAStep) {
       {"device1=0..4/2", "0 2 4"},
       {"antenna1=2..2/5", "2"},
       {"length1=3..5", "3 4 5"},
+      {"distance=100..500/100", "100 200 300 400 500"},
+      {"distance=100000..99990/4", "100000 99996 99992"},
   };
   for (const auto& [word, values] : cases) {
     SCOPED_TRACE(word);
@@ -410,20 +440,28 @@ TEST(ZakresomatCalc, HelpAndVersion) {
   EXPECT_EQ(version.out, "zakresomat-calc (Zakresomat) " ZK_VERSION "\n");
 }
 
-// The page says what --help says: every option and every key is in it.
-TEST(ZakresomatCalc, ManPageNamesEveryOptionAndKey) {
+// The page says what --help says: every option and every key is in it, and
+// both name every field of the rows.
+TEST(ZakresomatCalc, ManPageNamesEveryOptionKeyAndField) {
   std::string page = slurp(ZK_MAN_PAGE);
   ASSERT_FALSE(page.empty());
   page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
   const std::string help = runTool({"--help"}).out;
   std::set<std::string> names;
-  const std::regex name(R"((--?[a-z]+)|\b([a-z]+[12])=)");
+  const std::regex name(R"((--?[a-z]+)|\b([a-z]+[12]?)=)");
   for (auto it = std::sregex_iterator(help.begin(), help.end(), name); it != std::sregex_iterator(); ++it) {
     names.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
   }
-  EXPECT_GT(names.size(), 15u);
+  EXPECT_GT(names.size(), 16u);
+  EXPECT_TRUE(names.contains("distance"));
   for (const std::string& n : names) {
     EXPECT_NE(page.find(n), std::string::npos) << n << " is in --help but not in the man page";
+  }
+  std::string header = runTool({"--batch", "--header"}, "").out;
+  header.pop_back();
+  for (const std::string& field : split(header, '\t')) {
+    EXPECT_NE(help.find(field), std::string::npos) << field << " is not in --help";
+    EXPECT_NE(page.find(field), std::string::npos) << field << " is not in the man page";
   }
 }
 
@@ -597,6 +635,68 @@ TEST(ZakresomatCalc, OverlongLineBetweenTwoGoodOnes) {
   EXPECT_EQ(run.status, 1);
 }
 
+// A distance adds the rate that reaches it and how the path must clear the
+// ground at mid-path. Case C's scale is 120, 144, 173, 299 and 358 m; the
+// radius and height at 100 m, 1 km and 10 km are worked by hand in
+// tests/calc/plan_test.cpp, and at 150 m: r = ½·√(0.12301701 · 150) =
+// 2.1478 m, height = 0.6·r + 150² ÷ 67 957 333 = 1.2887 + 0.0003 = 1.2890 m.
+TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
+  struct Row {
+    const char* distance;
+    const char* rate;
+    const char* radius;
+    const char* height;
+  };
+  const Row rows[] = {
+      {"100", "11 Mb", "1,8 m", "1,1 m"},
+      {"150", "2 Mb", "2,1 m", "1,3 m"},
+      {"1000", "poza zasięgiem", "5,5 m", "3,3 m"},
+      {"10000", "poza zasięgiem", "17,5 m", "12 m"},
+  };
+  const ToolRun table = runTool({"--table", "--format", "csv", "--separator", ",", "antenna2=2",
+                                 "length2=16", "distance=100,150,1000,10000"});
+  EXPECT_EQ(table.status, 0);
+  std::vector<std::string> lines = split(table.out, '\n');
+  ASSERT_EQ(lines.size(), std::size(rows) + 2) << table.out;
+  const std::vector<std::string> header = csvFields(lines[0]);
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    SCOPED_TRACE(rows[r].distance);
+    std::map<std::string, std::string> named;
+    const std::vector<std::string> fields = csvFields(lines[r + 1]);
+    ASSERT_EQ(fields.size(), header.size());
+    for (std::size_t f = 0; f < fields.size(); ++f) named[header[f]] = fields[f];
+    EXPECT_EQ(named["distance"], rows[r].distance);
+    EXPECT_EQ(named["rate_1mb"], "299 m");
+    EXPECT_EQ(named["rate_at_distance"], rows[r].rate);
+    EXPECT_EQ(named["fresnel_radius"], rows[r].radius);
+    EXPECT_EQ(named["clearance_height"], rows[r].height);
+    EXPECT_EQ(named["error"], "");
+  }
+
+  // The one link: three lines after the nine, with the separator given.
+  const ToolRun one = runTool({"--separator", ".", "antenna2=2", "length2=16", "distance=1000"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_TRUE(one.out.ends_with("Strata na kablu i złączu, zestaw 2: 11.34 dBi\n"
+                                "Prędkość przy odległości 1000 m: poza zasięgiem\n"
+                                "Promień pierwszej strefy Fresnela w połowie trasy: 5.5 m\n"
+                                "Wysokość anten nad najwyższą przeszkodą w połowie trasy: 3.3 m\n"))
+      << one.out;
+
+  // A computation that fails gives none of the three, in any form.
+  const std::vector<std::string> fails = {"antenna1=9", "gain1=157", "antenna2=9", "gain2=157",
+                                          "cable1=2",   "cable2=2",  "device1=2",  "distance=100"};
+  const ToolRun failed = runTool(fails);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.out.ends_with(" m\nerror: Invalid floating point operation.\n")) << failed.out;
+  std::string line;
+  for (const std::string& word : fails) line += word + " ";
+  const ToolRun tsv = runTool({"--batch", "--separator", "."}, line + "\n");
+  EXPECT_EQ(tsv.out, tsvRow("3.14605217382234E18 m\t3.77526260858681E18 m\t4.53031513030417E18 m\t"
+                            "7.82838454516561E18 m\terror: Invalid floating point operation."));
+  const ToolRun json = runTool({"--batch", "--format", "json"}, line + "\n");
+  EXPECT_EQ(json.out.find("distance"), std::string::npos) << json.out;
+}
+
 // A file saved with CRLF line ends, or with a byte-order mark in front,
 // gives the answers of its plain LF copy: neither counts toward the cap, so
 // the line at the cap is taken and the one past it refused either way.
@@ -638,14 +738,24 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
   const Case cases[] = {
       // The error field is there, empty, when there is no error.
       {"tsv", "antenna2=2 length2=16",
-       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\n"},
-      // The Polish separator puts the losses in quotes.
-      {"csv", "antenna2=2 length2=16", "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",\n"},
-      {"csv", "foo=\"", ",,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\t\t\t\n"},
+      {"tsv", "antenna2=2 length2=16 distance=150",
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t2 Mb\t2,1 m\t1,3 m\t\n"},
+      // The Polish separator puts the losses and heights in quotes.
+      {"csv", "antenna2=2 length2=16",
+       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",,,,\n"},
+      {"csv", "antenna2=2 length2=16 distance=150",
+       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",2 Mb,\"2,1 m\",\"1,3 m\",\n"},
+      {"csv", "foo=\"", ",,,,,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
       {"json", "antenna2=2 length2=16",
        "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
        "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
        "\"loss2\":\"11,34 dBi\"}\n"},
+      {"json", "antenna2=2 length2=16 distance=150",
+       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
+       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
+       "\"loss2\":\"11,34 dBi\",\"rate_at_distance\":\"2 Mb\",\"fresnel_radius\":\"2,1 m\","
+       "\"clearance_height\":\"1,3 m\"}\n"},
       {"json", "antenna1=9 gain1=1E400", "{\"error\":\"Floating point overflow.\"}\n"},
       {"json", "\\x=1", "{\"error\":\"line 1: unknown key \\\"\\\\\\\\x\\\".\"}\n"},
   };
@@ -656,28 +766,8 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
     EXPECT_EQ(run.out, c.row);
   }
   EXPECT_EQ(runTool({"--batch", "--header", "--format=csv"}, "").out,
-            "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,error\n");
-}
-
-// One line of RFC 4180 csv, split as a reader that knows nothing of this
-// tool splits it.
-std::vector<std::string> csvFields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-      fields.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
+            "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,"
+            "rate_at_distance,fresnel_radius,clearance_height,error\n");
 }
 
 // Every tsv and csv row has the fields its header names, so that a reader
@@ -755,7 +845,8 @@ TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 5u) << run.out;
   EXPECT_EQ(rows[0], "antenna2\tlength2\trate_11mb\trate_5mb\trate_2mb\trate_1mb\tout_of_range\t"
-                     "optimal\tmaximum\tloss1\tloss2\terror");
+                     "optimal\tmaximum\tloss1\tloss2\trate_at_distance\tfresnel_radius\t"
+                     "clearance_height\terror");
   EXPECT_EQ(rows[1] + "\n", "2\t16\t" + kCaseC);
   EXPECT_TRUE(rows[2].starts_with("2\t15\t")) << rows[2];
   EXPECT_TRUE(rows[3].starts_with("1\t16\t")) << rows[3];
