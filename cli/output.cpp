@@ -169,7 +169,7 @@ void RowWriter::begin(const std::vector<int>& columnValues) {
 
 void RowWriter::text(calc::ResultText which, std::string_view text) {
   const auto index = static_cast<std::size_t>(which);
-  fillTo(index);
+  if (index != results_) fillTo(index);
   field(resultRow(which).column, text, true);
   results_ = index + 1;
 }
@@ -201,8 +201,14 @@ void RowWriter::end() {
 }
 
 void RowWriter::fillTo(std::size_t results) {
-  if (format_ != Format::Json) {
-    for (; results_ < results; ++results_) field({}, {}, false);
+  if (format_ != Format::Json && results > results_) {
+    // Empty fields are their separators alone; the first field has none.
+    std::size_t separators = results - results_;
+    if (first_) {
+      --separators;
+      first_ = false;
+    }
+    out_.text().append(separators, format_ == Format::Tsv ? '\t' : ',');
   }
   results_ = std::max(results_, results);
 }

@@ -1,5 +1,7 @@
 #include "cli/words.h"
 
+#include <functional>
+
 #include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
@@ -105,8 +107,8 @@ std::optional<Word> matchWord(std::string_view word) {
   const auto& rules = keyRules();
   for (std::size_t r = 0; r < rules.size(); ++r) {
     const KeyRule& rule = rules[r];
-    if ((rule.linkField == nullptr) == setDigit && rule.stem.size() == stem.size() &&
-        rule.stem[0] == stem[0] && rule.stem == stem) {
+    if (rule.stem.size() == stem.size() && rule.stem[0] == stem[0] &&
+        (rule.linkField == nullptr) == setDigit && rule.stem == stem) {
       return Word{key, word.substr(equals + 1), r, setDigit ? last - '1' : 0};
     }
   }
@@ -157,6 +159,20 @@ std::optional<std::string> missingGain(int setIndex) {
   return "the key \"gain" + digit + "\" is required with antenna" + digit + "=" +
          std::to_string(calc::kTypedGainKind);
 }
+
+// Each result as Calculate forms it: its text to the sink, and a distance of
+// the rate scale into `scale` where one is wanted. Handed over by reference,
+// so std::function holds it without allocating for every link.
+struct ResultTaker {
+  const calc::TextSink& sink;
+  char separator;
+  calc::RateScale* scale;  // nullptr: no scale wanted
+
+  void operator()(calc::ResultText which, const calc::Extended& value) const {
+    if (scale != nullptr) calc::addToScale(*scale, which, value);
+    sink(which, calc::resultText(which, value, separator));
+  }
+};
 
 }  // namespace
 
@@ -366,17 +382,15 @@ Computed computeLink(const LinkWords& words, char separator, const calc::TextSin
       computed.error = calc::badGainMessage(firstBad);
       return computed;
     }
-    // The texts and the rate scale from one computation.
-    calc::CalculateResults(link, [&](calc::ResultText which, const calc::Extended& value) {
-      calc::addToScale(scale, which, value);
-      sink(which, calc::resultText(which, value, separator));
-    });
+    // The texts, and with a distance the rate scale, from one computation.
+    const ResultTaker take{sink, separator, words.distance != kNoDistance ? &scale : nullptr};
+    calc::CalculateResults(link, std::cref(take));
   } catch (const calc::FloatError& error) {
     computed.error =
         firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
     return computed;
   }
-  if (words.distance != kNoDistance) {
+  if (words.distance != kNoDistance) {  // the scale is complete: all nine stand
     const auto metres = static_cast<double>(words.distance);
     const calc::Clearance clearance = calc::clearanceAt(metres);
     computed.atDistance = DistanceTexts{
