@@ -10,14 +10,17 @@
 
 namespace zakresomat::calc {
 
+void addToScale(RateScale& scale, ResultText which, const Extended& value) {
+  const auto index = static_cast<std::size_t>(which);
+  if (index < scale.size()) scale[index] = value.roundToInt64();
+}
+
 RateScale rateScale(const Link& accepted) {
   Link link = accepted;
   RateScale scale;
   try {
-    CalculateResults(link, [&](ResultText which, const Extended& value) {
-      const auto index = static_cast<std::size_t>(which);
-      if (index < scale.size()) scale[index] = value.roundToInt64();
-    });
+    CalculateResults(
+        link, [&](ResultText which, const Extended& value) { addToScale(scale, which, value); });
   } catch (const FloatError&) {
     // The distances formed before the failing step stand; the rest stay empty.
   }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/compute.h"
+#include "calc/extended.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::calc {
@@ -24,6 +26,12 @@ using RateScale = std::array<std::optional<std::int64_t>, kRateCount>;  // whole
 // stays empty: 157 dBi typed at both ends gives the first four and no out
 // of range.
 RateScale rateScale(const Link& accepted);
+
+// Keeps one result as CalculateResults hands it over: a distance of the
+// rate scale goes into `scale` in whole metres, any other result is left
+// out. rateScale is built this way; a caller that wants the texts as well
+// gets both from one computation. Rate5Mb, 144 -> scale[1] = 144.
+void addToScale(RateScale& scale, ResultText which, const Extended& value);
 
 // The rate scale at one cable length of one end.
 struct RatesAtLength {

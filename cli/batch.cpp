@@ -9,11 +9,12 @@ namespace {
 
 // Computes one link into the row that `rows` has begun; true when it failed.
 bool computeRow(const LinkWords& link, char separator, RowWriter& rows) {
-  const auto error =
+  const Computed computed =
       computeLink(link, separator,
                   [&](calc::ResultText which, const std::string& text) { rows.text(which, text); });
-  if (error) rows.error(*error);
-  return error.has_value();
+  if (computed.atDistance) rows.atDistance(*computed.atDistance);
+  if (computed.error) rows.error(*computed.error);
+  return computed.error.has_value();
 }
 
 }  // namespace
@@ -35,9 +36,7 @@ int runBatch(int inFd, Output& out, char separator, Format format, bool header) 
       rows.end();
       continue;
     }
-    std::string_view text = line->text;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    auto parsed = parseLink(text);
+    auto parsed = parseLink(line->text);
     if (auto* message = std::get_if<std::string>(&parsed)) {
       rows.error("line " + std::to_string(lineNo) + ": " + *message + ".");
       status = kSomeFailed;
@@ -68,16 +67,13 @@ int runTable(const TableWords& table, Output& out, char separator, Format format
 }
 
 int runOneLink(const LinkWords& link, Output& out, char separator) {
-  const auto error =
-      computeLink(link, separator, [&](calc::ResultText which, const std::string& text) {
-        out.text() += calc::resultLabel(which);
-        out.text() += ": ";
-        out.text() += text;
-        out.text() += '\n';
-      });
-  if (error) out.text() += "error: " + *error + "\n";
+  const Computed computed = computeLink(
+      link, separator,
+      [&](calc::ResultText which, const std::string& text) { writeLabelled(out, which, text); });
+  if (computed.atDistance) writeLabelled(out, *computed.atDistance, link.distance);
+  if (computed.error) out.text() += "error: " + *computed.error + "\n";
   out.flush();
-  return error ? kSomeFailed : kAllComputed;
+  return computed.error ? kSomeFailed : kAllComputed;
 }
 
 }  // namespace zakresomat::cli

@@ -11,8 +11,9 @@ inline constexpr int kAllComputed = 0;
 inline constexpr int kSomeFailed = 1;
 
 // Reads links from `inFd`, one per line, and writes one row for each: the
-// nine texts, or the texts formed before a failure and an error field, or
-// for a malformed line only an error field naming the line. Each answer
+// nine texts and the three of a distance, or the texts formed before a
+// failure and the error, or for a malformed line only the error naming the
+// line (RowWriter keeps every row as wide as the header). Each answer
 // goes out as soon as no more input is waiting, so a script that writes a
 // line and waits gets its answer; a file is answered in large blocks.
 int runBatch(int inFd, Output& out, char separator, Format format, bool header);
@@ -22,7 +23,8 @@ int runBatch(int inFd, Output& out, char separator, Format format, bool header);
 int runTable(const TableWords& table, Output& out, char separator, Format format);
 
 // The one link of the command line: each result on a line of its own with
-// its Polish label, then "error: ..." where one ended it.
+// its Polish label, then the three of a distance, or "error: ..." where one
+// ended it.
 int runOneLink(const LinkWords& link, Output& out, char separator);
 
 }  // namespace zakresomat::cli

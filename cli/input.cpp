@@ -9,8 +9,11 @@
 namespace zakresomat::cli {
 namespace {
 
-// Room for four of the longest lines: a read takes at least a quarter of it.
-constexpr std::size_t kBufferBytes = 4 * (kMaxLineBytes + 1);
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Room for four of the longest lines with their CRLF: a read takes at
+// least a quarter of it.
+constexpr std::size_t kBufferBytes = 4 * (kMaxLineBytes + 2);
 
 }  // namespace
 
@@ -44,8 +47,27 @@ bool LineReader::fill() {
   }
 }
 
+LineReader::Line LineReader::take(std::size_t start, std::size_t length) const {
+  std::string_view text(buffer_.get() + start, length);
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  if (text.size() > kMaxLineBytes) return Line{{}, true};
+  return Line{text, false};
+}
+
+void LineReader::skipByteOrderMark() {
+  const std::string_view held(buffer_.get() + begin_, end_ - begin_);
+  // Fewer bytes that begin like a mark may still become one.
+  if (held.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(held)) return;
+  if (held.starts_with(kByteOrderMark)) {
+    begin_ += kByteOrderMark.size();
+    scanned_ = 0;
+  }
+  atStart_ = false;
+}
+
 std::optional<LineReader::Line> LineReader::next() {
   while (true) {
+    if (atStart_) skipByteOrderMark();
     char* const data = buffer_.get();
     const auto* newline = static_cast<const char*>(
         std::memchr(data + begin_ + scanned_, '\n', end_ - begin_ - scanned_));
@@ -58,13 +80,13 @@ std::optional<LineReader::Line> LineReader::next() {
         skipping_ = false;
         continue;
       }
-      if (length > kMaxLineBytes) return Line{{}, true};
-      return Line{{data + start, length}, false};
+      return take(start, length);
     }
     scanned_ = end_ - begin_;
     if (skipping_) {
       begin_ = end_ = scanned_ = 0;  // drop what is held: it belongs to the refused line
-    } else if (scanned_ > kMaxLineBytes) {
+    } else if (scanned_ > kMaxLineBytes + 1) {
+      // Longer than the longest line and a CR whose LF is still to come.
       begin_ = end_ = scanned_ = 0;
       skipping_ = true;
       return Line{{}, true};
@@ -74,7 +96,7 @@ std::optional<LineReader::Line> LineReader::next() {
       const std::size_t start = begin_;
       const std::size_t length = end_ - begin_;
       begin_ = end_ = scanned_ = 0;
-      return Line{{data + start, length}, false};
+      return take(start, length);
     }
   }
 }

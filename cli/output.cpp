@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -30,6 +31,24 @@ constexpr std::array<ResultRow, calc::kResultTextCount> kResults{{
     {calc::ResultText::LossSet2,   "loss2"},
 }};
 // clang-format on
+
+// The fields that a distance adds after the nine, with their labels in the
+// one-link form; the first label ends in the distance itself.
+struct DistanceRow {
+  std::string DistanceTexts::*text;
+  std::string_view column;
+  std::string_view label;
+};
+
+// clang-format off
+constexpr std::array<DistanceRow, 3> kDistanceRows{{
+    {&DistanceTexts::rate,            "rate_at_distance", "Prędkość przy odległości"},
+    {&DistanceTexts::fresnelRadius,   "fresnel_radius",   "Promień pierwszej strefy Fresnela w połowie trasy"},
+    {&DistanceTexts::clearanceHeight, "clearance_height", "Wysokość anten nad najwyższą przeszkodą w połowie trasy"},
+}};
+// clang-format on
+
+constexpr std::size_t kResultFields = kResults.size() + kDistanceRows.size();
 
 constexpr std::string_view kErrorColumn = "error";
 
@@ -101,6 +120,25 @@ std::optional<Format> formatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+void writeLabelled(Output& out, calc::ResultText which, std::string_view text) {
+  std::string& lines = out.text();
+  lines += calc::resultLabel(which);
+  lines += ": ";
+  lines += text;
+  lines += '\n';
+}
+
+void writeLabelled(Output& out, const DistanceTexts& texts, int distance) {
+  std::string& lines = out.text();
+  for (const DistanceRow& row : kDistanceRows) {
+    lines += row.label;
+    if (&row == &kDistanceRows.front()) lines += " " + std::to_string(distance) + " m";
+    lines += ": ";
+    lines += texts.*row.text;
+    lines += '\n';
+  }
+}
+
 RowWriter::RowWriter(Output& out, Format format, std::vector<std::string> columns)
     : out_(out), format_(format), columns_(std::move(columns)) {}
 
@@ -109,12 +147,15 @@ void RowWriter::header() {
   first_ = true;
   for (const std::string& column : columns_) field({}, column, false);
   for (const ResultRow& row : kResults) field({}, row.column, false);
+  for (const DistanceRow& row : kDistanceRows) field({}, row.column, false);
   field({}, kErrorColumn, false);
   out_.text() += '\n';
 }
 
 void RowWriter::begin(const std::vector<int>& columnValues) {
   first_ = true;
+  results_ = 0;
+  errorWritten_ = false;
   if (format_ == Format::Json) out_.text() += '{';
   for (std::size_t c = 0; c < columns_.size(); ++c) {
     const int value = columnValues[c];
@@ -127,21 +168,49 @@ void RowWriter::begin(const std::vector<int>& columnValues) {
 }
 
 void RowWriter::text(calc::ResultText which, std::string_view text) {
+  const auto index = static_cast<std::size_t>(which);
+  if (index != results_) fillTo(index);
   field(resultRow(which).column, text, true);
+  results_ = index + 1;
+}
+
+void RowWriter::atDistance(const DistanceTexts& texts) {
+  fillTo(kResults.size());
+  for (const DistanceRow& row : kDistanceRows) field(row.column, texts.*row.text, true);
+  results_ = kResultFields;
 }
 
 void RowWriter::error(std::string_view message) {
+  fillTo(kResultFields);
   if (format_ == Format::Tsv) {
     field({}, "error: " + std::string(message), false);
   } else {
     field(kErrorColumn, message, true);
   }
+  errorWritten_ = true;
 }
 
 void RowWriter::end() {
+  if (!errorWritten_) {
+    fillTo(kResultFields);
+    if (format_ != Format::Json) field({}, {}, false);
+  }
   if (format_ == Format::Json) out_.text() += '}';
   out_.text() += '\n';
   out_.flushIfFull();
+}
+
+void RowWriter::fillTo(std::size_t results) {
+  if (format_ != Format::Json && results > results_) {
+    // Empty fields are their separators alone; the first field has none.
+    std::size_t separators = results - results_;
+    if (first_) {
+      --separators;
+      first_ = false;
+    }
+    out_.text().append(separators, format_ == Format::Tsv ? '\t' : ',');
+  }
+  results_ = std::max(results_, results);
 }
 
 void RowWriter::field(std::string_view name, std::string_view value, bool quoted) {

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Checks zakresomat-calc.exe, as `make windows` builds it, under Wine against
 # the Linux build: the same bytes on a batch of varied links (LF line ends),
-# a 0x1A byte read as data, a non-ASCII argument refused as on Linux, and the
-# Polish decimal separator from the regional settings. `make windows-check`
-# runs it; it needs wine64 (tools/deps.sh windows). CI does not run it.
+# the distance fields among them, a 0x1A byte read as data, a non-ASCII
+# argument refused as on Linux, and the Polish decimal separator from the
+# regional settings. `make windows-check` runs it; it needs wine64
+# (tools/deps.sh windows). CI does not run it.
 #   cli/windows_check.sh path/to/linux/zakresomat-calc path/to/zakresomat-calc.exe
 set -eu
 linux=$(realpath "${1:?path to the Linux zakresomat-calc}")
@@ -26,6 +27,12 @@ awk 'BEGIN {
   for (i = 0; i < 20000; i++) {
     printf "device1=%d cable1=%d length1=%d antenna1=%d device2=%d cable2=%d length2=%d antenna2=%d\n",
            i % 5, i % 3, 1 + i % 40, 1 + i % 8, (i / 5) % 5, (i / 3) % 3, 1 + (i / 40) % 40, 1 + (i / 8) % 8
+  }
+  # The rate, Fresnel radius and clearance height at distances from 1 m to
+  # 100 km, every other one within 4 km, where the rates still differ.
+  for (i = 0; i < 2000; i++) {
+    d = (i == 0 ? 100000 : 1 + (i * 7919) % (i % 2 ? 4000 : 100000))
+    printf "antenna1=%d antenna2=%d length2=%d distance=%d\n", 1 + i % 8, 1 + (i / 8) % 8, 1 + i % 40, d
   }
   print "antenna1=9 gain1=126.5 antenna2=9 gain2=127 cable1=2 cable2=2 length1=2 length2=2"
   print "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2"

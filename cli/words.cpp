@@ -1,9 +1,12 @@
 #include "cli/words.h"
 
+#include <functional>
+
 #include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
 #include "calc/gain.h"
+#include "calc/plan.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::cli {
@@ -13,11 +16,12 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr std::string_view kNone = "none";
 constexpr std::string_view kRangeMark = "..";
+constexpr char kStepMark = '/';
 constexpr char kListMark = ',';
 
 std::string from(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
 
-std::array<KeyRule, 5> makeRules() {
+std::array<KeyRule, kKeyCount> makeRules() {
   using calc::kAntennas;
   using calc::kCables;
   using calc::kDevices;
@@ -29,34 +33,40 @@ std::array<KeyRule, 5> makeRules() {
   const int lastKind = kAntennas.back().kind;
   // clang-format off
   return {{
-      {"device",  &SetWords::device,  firstDevice, lastDevice, true,
+      {"device",   &SetWords::device,  nullptr, firstDevice, lastDevice, true,
        "a device position " + from(firstDevice, lastDevice) + " or none"},
-      {"cable",   &SetWords::cable,   firstCable, lastCable, true,
+      {"cable",    &SetWords::cable,   nullptr, firstCable, lastCable, true,
        "a cable position " + from(firstCable, lastCable) + " or none"},
-      {"length",  &SetWords::length,  calc::kMinCableLength, calc::kMaxCableLength, false,
+      {"length",   &SetWords::length,  nullptr, calc::kMinCableLength, calc::kMaxCableLength, false,
        "a length of " + from(calc::kMinCableLength, calc::kMaxCableLength) + " m"},
-      {"antenna", &SetWords::antenna, firstKind, lastKind, false,
+      {"antenna",  &SetWords::antenna, nullptr, firstKind, lastKind, false,
        "an antenna kind " + from(firstKind, lastKind)},
-      {"gain",    nullptr,            0, 0, false, "the typed gain"},
+      {"gain",     nullptr,            nullptr, 0, 0, false, "the typed gain"},
+      {"distance", nullptr, &LinkWords::distance, kMinDistance, kMaxDistance, false,
+       "a distance of " + from(kMinDistance, kMaxDistance) + " m"},
   }};
   // clang-format on
 }
 
-// A whole number within the rule's range, or `none` where the rule allows it.
-std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
+// Digits alone, as a number: "040" -> 40, "4a" -> nothing.
+std::optional<int> digitsValue(std::string_view text) {
   // Every range is small: more digits than this are out of it anyway, and
   // the sum cannot overflow.
   constexpr std::size_t kMaxDigits = 6;
-  if (value.empty() || value.size() > kMaxDigits) return std::nullopt;
+  if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
   int number = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') {
-      if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
-      return std::nullopt;
-    }
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
     number = number * 10 + (c - '0');
   }
-  if (number < rule.min || number > rule.max) return std::nullopt;
+  return number;
+}
+
+// A whole number within the rule's range, or `none` where the rule allows it.
+std::optional<int> wholeNumber(std::string_view value, const KeyRule& rule) {
+  if (rule.noneAllowed && value == kNone) return calc::kNoSelection;
+  const std::optional<int> number = digitsValue(value);
+  if (!number || *number < rule.min || *number > rule.max) return std::nullopt;
   return number;
 }
 
@@ -64,28 +74,42 @@ std::string badValue(std::string_view key, const KeyRule& rule, std::string_view
   return "the key " + quotedInput(key) + " takes " + rule.meaning + ", not " + quotedInput(value);
 }
 
+// `none` names no position, so it bounds no range; `end` is "begin" or "end".
+std::string noneBoundsRange(std::string_view key, std::string_view end) {
+  return "none cannot " + std::string(end) + " a range: the key " + quotedInput(key) +
+         " takes none alone or in a list";
+}
+
 // A word split into its key and value, with the key's rule and set.
 struct Word {
   std::string_view key;
   std::string_view value;
   std::size_t rule;  // index into keyRules()
-  int set;           // 0 or 1
+  int set;           // 0 or 1; 0 for a key of the whole link
 };
+
+// Where a whole-number key's value goes; nullptr for the gain, a text.
+int* slotOf(LinkWords& link, const KeyRule& rule, int set) {
+  if (rule.field != nullptr) return &(link.sets[set].*rule.field);
+  if (rule.linkField != nullptr) return &(link.*rule.linkField);
+  return nullptr;
+}
 
 // The common case without a string in sight: a known key and its value.
 std::optional<Word> matchWord(std::string_view word) {
   std::size_t equals = 0;
   while (equals < word.size() && word[equals] != '=') ++equals;
-  if (equals < 2 || equals == word.size()) return std::nullopt;
+  if (equals == 0 || equals == word.size()) return std::nullopt;
   const std::string_view key = word.substr(0, equals);
-  const char setDigit = key.back();
-  if (setDigit != '1' && setDigit != '2') return std::nullopt;
-  const std::string_view stem = key.substr(0, key.size() - 1);
+  const char last = key.back();
+  const bool setDigit = last == '1' || last == '2';
+  const std::string_view stem = setDigit ? key.substr(0, key.size() - 1) : key;
   const auto& rules = keyRules();
   for (std::size_t r = 0; r < rules.size(); ++r) {
-    if (rules[r].stem.size() == stem.size() && rules[r].stem[0] == stem[0] &&
-        rules[r].stem == stem) {
-      return Word{key, word.substr(equals + 1), r, setDigit - '1'};
+    const KeyRule& rule = rules[r];
+    if (rule.stem.size() == stem.size() && rule.stem[0] == stem[0] &&
+        (rule.linkField == nullptr) == setDigit && rule.stem == stem) {
+      return Word{key, word.substr(equals + 1), r, setDigit ? last - '1' : 0};
     }
   }
   return std::nullopt;
@@ -105,8 +129,10 @@ std::variant<Word, std::string> splitWord(std::string_view word) {
   return wordError(word);
 }
 
+using Seen = std::array<std::array<bool, kKeyCount>, 2>;
+
 // Marks a key as given; the sentence when it was given before.
-std::optional<std::string> markSeen(std::array<std::array<bool, 5>, 2>& seen, const Word& word) {
+std::optional<std::string> markSeen(Seen& seen, const Word& word) {
   bool& already = seen[word.set][word.rule];
   if (already) return "the key " + quotedInput(word.key) + " is given twice";
   already = true;
@@ -115,15 +141,15 @@ std::optional<std::string> markSeen(std::array<std::array<bool, 5>, 2>& seen, co
 
 // Takes one key=value into `link`.
 std::optional<std::string> takeWord(LinkWords& link, const Word& word) {
-  SetWords& set = link.sets[word.set];
   const KeyRule& rule = keyRules()[word.rule];
-  if (rule.field == nullptr) {
-    set.gain = word.value;
+  int* const slot = slotOf(link, rule, word.set);
+  if (slot == nullptr) {
+    link.sets[word.set].gain = word.value;
     return std::nullopt;
   }
   const std::optional<int> number = wholeNumber(word.value, rule);
   if (!number) return badValue(word.key, rule, word.value);
-  set.*rule.field = *number;
+  *slot = *number;
   return std::nullopt;
 }
 
@@ -134,16 +160,30 @@ std::optional<std::string> missingGain(int setIndex) {
          std::to_string(calc::kTypedGainKind);
 }
 
+// Each result as Calculate forms it: its text to the sink, and a distance of
+// the rate scale into `scale` where one is wanted. Handed over by reference,
+// so std::function holds it without allocating for every link.
+struct ResultTaker {
+  const calc::TextSink& sink;
+  char separator;
+  calc::RateScale* scale;  // nullptr: no scale wanted
+
+  void operator()(calc::ResultText which, const calc::Extended& value) const {
+    if (scale != nullptr) calc::addToScale(*scale, which, value);
+    sink(which, calc::resultText(which, value, separator));
+  }
+};
+
 }  // namespace
 
-const std::array<KeyRule, 5>& keyRules() {
-  static const std::array<KeyRule, 5> rules = makeRules();
+const std::array<KeyRule, kKeyCount>& keyRules() {
+  static const std::array<KeyRule, kKeyCount> rules = makeRules();
   return rules;
 }
 
 std::variant<LinkWords, std::string> parseLink(std::string_view line) {
   LinkWords link;
-  std::array<std::array<bool, 5>, 2> seen{};
+  Seen seen{};
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && isBlank(line[i])) ++i;
@@ -164,7 +204,7 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
 
 std::variant<TableWords, std::string> parseTable(std::span<const std::string> words) {
   TableWords table;
-  std::array<std::array<bool, 5>, 2> seen{};
+  Seen seen{};
   for (const std::string& text : words) {
     if (text.empty()) continue;
     auto split = splitWord(text);
@@ -174,23 +214,38 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
     const KeyRule& rule = keyRules()[word.rule];
     const std::size_t range = word.value.find(kRangeMark);
     const bool list = word.value.find(kListMark) != std::string_view::npos;
-    if (rule.field == nullptr || (range == std::string_view::npos && !list)) {
+    const bool isGain = slotOf(table.fixed, rule, word.set) == nullptr;
+    if (isGain || (range == std::string_view::npos && !list)) {
       if (auto message = takeWord(table.fixed, word)) return std::move(*message);
       continue;
     }
 
     TableColumn column{std::string(word.key), &rule, word.set, {}};
     if (range != std::string_view::npos) {
+      // A..B or A..B/S: from A towards B in steps of S (1 by default), B
+      // itself where a step lands on it.
       const std::string_view first = word.value.substr(0, range);
-      const std::string_view last = word.value.substr(range + kRangeMark.size());
+      std::string_view last = word.value.substr(range + kRangeMark.size());
+      int step = 1;
+      if (const std::size_t slash = last.find(kStepMark); slash != std::string_view::npos) {
+        const std::string_view stepText = last.substr(slash + 1);
+        const std::optional<int> s = digitsValue(stepText);
+        if (!s || *s < 1 || *s > rule.max) {
+          return "the key " + quotedInput(word.key) + " takes a step of " + from(1, rule.max) +
+                 ", not " + quotedInput(stepText);
+        }
+        step = *s;
+        last = last.substr(0, slash);
+      }
       const std::optional<int> a = wholeNumber(first, rule);
       const std::optional<int> b = wholeNumber(last, rule);
-      if (!a || *a == calc::kNoSelection) return badValue(word.key, rule, first);
-      if (!b || *b == calc::kNoSelection) return badValue(word.key, rule, last);
-      const int step = *a <= *b ? 1 : -1;
-      for (int v = *a;; v += step) {
+      if (!a) return badValue(word.key, rule, first);
+      if (*a == calc::kNoSelection) return noneBoundsRange(word.key, "begin");
+      if (!b) return badValue(word.key, rule, last);
+      if (*b == calc::kNoSelection) return noneBoundsRange(word.key, "end");
+      const int direction = *a <= *b ? 1 : -1;
+      for (int v = *a; direction * (*b - v) >= 0; v += direction * step) {
         column.values.push_back(v);
-        if (v == *b) break;
       }
     } else {
       std::string_view rest = word.value;
@@ -234,7 +289,7 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
     const int value = column.values[row % column.values.size()];
     row /= column.values.size();
     columnValues[c] = value;
-    link.sets[column.set].*column.rule->field = value;
+    *slotOf(link, *column.rule, column.set) = value;
   }
   return link;
 }
@@ -254,6 +309,9 @@ std::string quotedInput(std::string_view text) {
     if (lead < 0x80) {
       if (lead < 0x20 || lead == 0x7F) {
         escape(lead);
+      } else if (lead == '\\' || lead == '"') {
+        out += '\\';
+        out += static_cast<char>(lead);
       } else {
         out += static_cast<char>(lead);
       }
@@ -297,8 +355,7 @@ std::string quotedInput(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> computeLink(const LinkWords& words, char separator,
-                                       const calc::TextSink& sink) {
+Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
   calc::Link link;
   std::array<calc::SetChoice, 2> choices;
   for (int n = 0; n < 2; ++n) {
@@ -314,18 +371,35 @@ std::optional<std::string> computeLink(const LinkWords& words, char separator,
   // The dialog shows set 1's message before anything set 2 raises, so the
   // first bad gain text is the first failure even when set 2 overflows.
   std::uint8_t firstBad = 0;
+  Computed computed;
+  calc::RateScale scale;
   try {
     const bool accepted =
         calc::acceptSettings(link, choices[0], choices[1], separator, [&](std::uint8_t setNo) {
           if (firstBad == 0) firstBad = setNo;
         });
-    if (!accepted) return std::string(calc::badGainMessage(firstBad));
-    calc::CalculateTexts(link, separator, sink);
+    if (!accepted) {
+      computed.error = calc::badGainMessage(firstBad);
+      return computed;
+    }
+    // The texts, and with a distance the rate scale, from one computation.
+    const ResultTaker take{sink, separator, words.distance != kNoDistance ? &scale : nullptr};
+    calc::CalculateResults(link, std::cref(take));
   } catch (const calc::FloatError& error) {
-    if (firstBad != 0) return std::string(calc::badGainMessage(firstBad));
-    return error.reportText();
+    computed.error =
+        firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
+    return computed;
   }
-  return std::nullopt;
+  if (words.distance != kNoDistance) {  // the scale is complete: all nine stand
+    const auto metres = static_cast<double>(words.distance);
+    const calc::Clearance clearance = calc::clearanceAt(metres);
+    computed.atDistance = DistanceTexts{
+        std::string(calc::rateAtDistance(scale, metres).value()),
+        calc::decimetreText(clearance.fresnelRadius, separator),
+        calc::decimetreText(clearance.height, separator),
+    };
+  }
+  return computed;
 }
 
 }  // namespace zakresomat::cli

@@ -23,23 +23,32 @@ struct SetWords {
   std::optional<std::string_view> gain;  // the typed gain, for "Inna"; a view into the words
 };
 
+// The planned length of the link, for the `distance` key: whole metres,
+// from 1 m to 100 km.
+inline constexpr int kMinDistance = 1;
+inline constexpr int kMaxDistance = 100'000;
+inline constexpr int kNoDistance = 0;  // the key not given
+
 struct LinkWords {
   std::array<SetWords, 2> sets;
+  int distance = kNoDistance;  // m
 };
 
 // A key of the line format, named without its set digit. The whole-number
 // keys take their ranges from the catalogue; `gain` has no field here.
 struct KeyRule {
   std::string_view stem;      // "device"
-  int SetWords::*field;       // nullptr for gain
+  int SetWords::*field;       // a key of each set, with its digit; nullptr otherwise
+  int LinkWords::*linkField;  // a key of the whole link, without a digit; nullptr otherwise
   int min;
   int max;
   bool noneAllowed;           // `none`: no list entry selected
   std::string meaning;        // "a length of 1 to 40 m": what the key takes
 };
 
-// device, cable, length, antenna, gain: in this order.
-const std::array<KeyRule, 5>& keyRules();
+// device, cable, length, antenna, gain, distance: in this order.
+inline constexpr std::size_t kKeyCount = 6;
+const std::array<KeyRule, kKeyCount>& keyRules();
 
 // Reads blank-separated key=value words. On a malformed line, the sentence
 // that says which key is wrong, without the line number. The gain texts of
@@ -74,15 +83,32 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
 
 // Input quoted in a message: "\"" + text + "\"", with every control byte
 // and every byte that is not part of valid UTF-8 written as \xNN, so that a
-// message can neither move the terminal nor break its encoding.
+// message can neither move the terminal nor break its encoding; a backslash
+// and a quote are escaped too, so that the quotes hold exactly one input.
 //   "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\""     "\xC3\xB3" (ó) -> "\"ó\""
+//   the four characters \xFF -> "\"\\\\xFF\""     a"b -> "\"a\\\"b\""
 std::string quotedInput(std::string_view text);
 
+// What a distance adds to the nine results: the rate that reaches that far,
+// and how the radio path must clear the ground at mid-path. With ',', on a
+// link whose rate scale is 120, 144, 173, 299 and 358 m:
+// 150 m -> "2 Mb", "2,1 m", "1,3 m"; 1000 m -> "poza zasięgiem", "5,5 m", "3,3 m".
+struct DistanceTexts {
+  std::string rate;             // "11 Mb", or calc::kOutOfRangeText
+  std::string fresnelRadius;    // the first Fresnel zone's radius
+  std::string clearanceHeight;  // how far above the highest obstacle both antennas stand
+};
+
+// How the computation of a link ended.
+struct Computed {
+  std::optional<DistanceTexts> atDistance;  // with a distance, once all nine stand
+  std::optional<std::string> error;         // what ended it, as the user reads it
+};
+
 // Accepts the link as the settings dialog's OK would on a fresh window, then
-// runs Calculate: each text goes to `sink` as soon as it is formed. Returns
-// the error that ended it, as the user reads it ("Floating point overflow.",
-// or the dialog's message for the first set whose gain does not convert).
-std::optional<std::string> computeLink(const LinkWords& link, char separator,
-                                       const calc::TextSink& sink);
+// runs Calculate: each text goes to `sink` as soon as it is formed. The
+// error that ended it is "Floating point overflow." or the like, or the
+// dialog's message for the first set whose gain does not convert.
+Computed computeLink(const LinkWords& link, char separator, const calc::TextSink& sink);
 
 }  // namespace zakresomat::cli

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -69,14 +70,22 @@ struct Streams {
   std::string inPath = "";      // empty: `input`, through a file
   std::string outPath = "";     // empty: captured; "closed": no standard output at all
   std::string locale = "C";
+  long addressSpaceKiB = 0;     // a limit as `ulimit -v` sets it; 0: none
 };
 
 pid_t spawnTool(std::vector<std::string> args, const Streams& streams,
                 posix_spawn_file_actions_t& actions) {
   args.insert(args.begin(), ZK_CALC_TOOL);
+  std::string program = ZK_CALC_TOOL;
+  if (streams.addressSpaceKiB > 0) {
+    program = "/bin/sh";
+    args.insert(args.begin(), {"sh", "-c",
+                               "ulimit -v " + std::to_string(streams.addressSpaceKiB) +
+                                   " && exec \"$0\" \"$@\""});
+  }
   std::vector<std::string> env = environmentWith(streams.locale);
   pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, ZK_CALC_TOOL, &actions, nullptr, pointers(args).data(),
+  EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers(args).data(),
                         pointers(env).data()),
             0);
   return pid;
@@ -137,8 +146,62 @@ std::string wordsOf(const SetParams& set, int setNo) {
   return words;
 }
 
-const std::string kCaseA = "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi\n";
-const std::string kCaseC = "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi\n";
+// The result fields of a row, between a table's columns and the error field:
+// the nine results and the three of a distance.
+constexpr std::size_t kResultFields = 12;
+
+std::vector<std::string> split(const std::string& text, char mark) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(mark, start)) != std::string::npos; start = at + 1) {
+    parts.push_back(text.substr(start, at - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// One line of RFC 4180 csv, split as a reader that knows nothing of this
+// tool splits it.
+std::vector<std::string> csvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// A tsv row of --batch as it is written, from what it holds: "94 m\t...",
+// "error: ..." or both. The results not formed are empty fields, and the
+// error field, empty where there is no error, comes last.
+std::string tsvRow(const std::string& formed) {
+  std::vector<std::string> fields = split(formed, '\t');
+  std::string error;
+  if (fields.back().starts_with("error: ")) {
+    error = fields.back();
+    fields.pop_back();
+  }
+  if (fields.size() == 1 && fields[0].empty()) fields.clear();
+  fields.resize(kResultFields);
+  std::string row;
+  for (const std::string& field : fields) row += field + "\t";
+  return row + error + "\n";
+}
+
+const std::string kCaseA =
+    tsvRow("94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1.74 dBi\t1.74 dBi");
+const std::string kCaseC =
+    tsvRow("120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1.74 dBi\t11.34 dBi");
 
 // The batch tool gives every reference link's texts, the failing ones with
 // the texts formed before the failure and an error field.
@@ -153,7 +216,7 @@ TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
       line += (line.empty() ? "" : "\t") + std::string(text);
     }
     if (c.error) line += (line.empty() ? "" : "\t") + std::string("error: ") + c.error;
-    expected += line + "\n";
+    expected += tsvRow(line);
   }
   const ToolRun run = runTool({"--batch", "--separator", ","}, links);
   EXPECT_EQ(run.out, expected);
@@ -164,7 +227,8 @@ TEST(ZakresomatCalc, BatchWithoutErrorsExitsZero) {
   // An empty line is the default link; CRLF line ends and a last line
   // without one are read as well.
   const ToolRun run = runTool({"--batch", "--separator", "."}, "\nantenna2=2 length2=16\r\nlength1=40");
-  EXPECT_EQ(run.out, kCaseA + kCaseC + "2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi\n");
+  EXPECT_EQ(run.out,
+            kCaseA + kCaseC + tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi"));
   EXPECT_EQ(run.status, 0);
 }
 
@@ -184,6 +248,12 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
       {"antenna2=9", "error: line 1: the key \"gain2\" is required with antenna2=9."},
       {"length1", "error: line 1: the word \"length1\" is not key=value."},
       {"length1=3 length1=4", "error: line 1: the key \"length1\" is given twice."},
+      {"distance=0", "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"0\"."},
+      {"distance=100001",
+       "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"100001\"."},
+      {"distance=1,5", "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"1,5\"."},
+      {"distance1=5", "error: line 1: unknown key \"distance1\"."},
+      {"distance=5 distance=6", "error: line 1: the key \"distance\" is given twice."},
       {"antenna1=9 gain1=12dBi antenna2=9 gain2=x",
        "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
       {"antenna2=9 gain2=12.5", "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2"},
@@ -205,7 +275,7 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ToolRun run = runTool({"--batch", "--separator", ","}, std::string(c.line) + "\n");
-    EXPECT_EQ(run.out, std::string(c.output) + "\n");
+    EXPECT_EQ(run.out, tsvRow(c.output));
   }
   const ToolRun numbered = runTool({"--batch", "--separator", ","}, "\n\nfoo1=1\n");
   EXPECT_NE(numbered.out.find("error: line 3: unknown key \"foo1\"."), std::string::npos) << numbered.out;
@@ -213,6 +283,8 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
 
 // Input quoted in a message can neither drive the terminal nor break UTF-8:
 // control bytes, C1 controls and bytes outside valid UTF-8 come out as \xNN.
+// A backslash and a quote are escaped too, so that the text between the
+// quotes names one input only.
 TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
   struct Case {
     const char* name;
@@ -226,6 +298,9 @@ TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
       {"Polish letters stay", "źródło=1", "\"źródło\""},
       {"lone continuation and truncated", "a\x80\xE2\x82=1", "\"a\\x80\\xE2\\x82\""},
       {"overlong slash and surrogate", "\xC0\xAF\xED\xA0\x80=1", "\"\\xC0\\xAF\\xED\\xA0\\x80\""},
+      {"the byte FF", "\xFF=1", "\"\\xFF\""},
+      {"the text \\xFF", "\\xFF=1", "\"\\\\xFF\""},
+      {"quotes inside", "a\"b\"=1", "\"a\\\"b\\\"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,6 +351,52 @@ TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
   }
 }
 
+// A range with a step walks from its start towards its end, in either
+// direction, and takes the end only where a step lands on it.
+TEST(ZakresomatCalc, TableRangesTakeAStep) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"length2=1..40/10", "1 11 21 31"},
+      {"length2=40..1/13", "40 27 14 1"},
+      {"device1=0..4/2", "0 2 4"},
+      {"antenna1=2..2/5", "2"},
+      {"length1=3..5", "3 4 5"},
+      {"distance=100..500/100", "100 200 300 400 500"},
+      {"distance=100000..99990/4", "100000 99996 99992"},
+  };
+  for (const auto& [word, values] : cases) {
+    SCOPED_TRACE(word);
+    const ToolRun run = runTool({"--table", word});
+    EXPECT_EQ(run.status, 0);
+    std::string column;
+    for (const std::string& row : split(run.out, '\n')) {
+      if (!row.empty()) column += split(row, '\t').front() + " ";
+    }
+    EXPECT_EQ(column, std::string(split(word, '=').front()) + " " + values + " ");
+  }
+}
+
+// A refused table word is named in a message that says what is wrong with
+// it, and nothing else.
+TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"device1=0..none", "none cannot end a range: the key \"device1\" takes none alone or in a list"},
+      {"cable2=none..2", "none cannot begin a range: the key \"cable2\" takes none alone or in a list"},
+      {"antenna1=none..2", "the key \"antenna1\" takes an antenna kind 1 to 9, not \"none\""},
+      {"length1=1..40/0", "the key \"length1\" takes a step of 1 to 40, not \"0\""},
+      {"length1=1..40/41", "the key \"length1\" takes a step of 1 to 40, not \"41\""},
+      {"cable1=0..2/", "the key \"cable1\" takes a step of 1 to 2, not \"\""},
+      {"length1=1..40/-5", "the key \"length1\" takes a step of 1 to 40, not \"-5\""},
+      {"length1=5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
+      {"length1=1,5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
+  };
+  for (const auto& [word, message] : cases) {
+    SCOPED_TRACE(word);
+    const ToolRun run = runTool({"--table", word});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+  }
+}
+
 // A separator must not be taken for part of a number, a word or a line.
 TEST(ZakresomatCalc, SeparatorIsOnePrintableCharacterOfItsOwn) {
   for (const char* refused : {"\n", "\t", " ", "5", "e", "E", "+", "-", "=", "ab", "", "\x7F", "ł"}) {
@@ -319,20 +440,28 @@ TEST(ZakresomatCalc, HelpAndVersion) {
   EXPECT_EQ(version.out, "zakresomat-calc (Zakresomat) " ZK_VERSION "\n");
 }
 
-// The page says what --help says: every option and every key is in it.
-TEST(ZakresomatCalc, ManPageNamesEveryOptionAndKey) {
+// The page says what --help says: every option and every key is in it, and
+// both name every field of the rows.
+TEST(ZakresomatCalc, ManPageNamesEveryOptionKeyAndField) {
   std::string page = slurp(ZK_MAN_PAGE);
   ASSERT_FALSE(page.empty());
   page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
   const std::string help = runTool({"--help"}).out;
   std::set<std::string> names;
-  const std::regex name(R"((--?[a-z]+)|\b([a-z]+[12])=)");
+  const std::regex name(R"((--?[a-z]+)|\b([a-z]+[12]?)=)");
   for (auto it = std::sregex_iterator(help.begin(), help.end(), name); it != std::sregex_iterator(); ++it) {
     names.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
   }
-  EXPECT_GT(names.size(), 15u);
+  EXPECT_GT(names.size(), 16u);
+  EXPECT_TRUE(names.contains("distance"));
   for (const std::string& n : names) {
     EXPECT_NE(page.find(n), std::string::npos) << n << " is in --help but not in the man page";
+  }
+  std::string header = runTool({"--batch", "--header"}, "").out;
+  header.pop_back();
+  for (const std::string& field : split(header, '\t')) {
+    EXPECT_NE(help.find(field), std::string::npos) << field << " is not in --help";
+    EXPECT_NE(page.find(field), std::string::npos) << field << " is not in the man page";
   }
 }
 
@@ -356,6 +485,45 @@ TEST(ZakresomatCalc, ReadAndWriteFaultsExitThree) {
     EXPECT_EQ(run.err, std::string("zakresomat-calc: ") + c.cause + "\n");
   }
   EXPECT_EQ(runTool({"--version"}, "", {.outPath = "/dev/full"}).status, 3);
+}
+
+// However little memory the tool is given, it ends in its results, or in
+// "out of memory" and status 3, never in an abort. Tried from the least
+// limit it runs within down through the MiB below, where in turn the
+// output's buffer, the input's buffer and the heap itself cannot be had;
+// below that the loader fails (status 127) before the tool starts.
+TEST(ZakresomatCalc, OutOfMemoryExitsThree) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
+  const auto runWithin = [](long kib) {
+    return runTool({"--batch", "--separator", "."}, "antenna2=2 length2=16\n",
+                   {.addressSpaceKiB = kib});
+  };
+  // The least limit it runs within, found by halving: not at 1 MiB, and
+  // surely at 1 GiB.
+  long fails = 1 << 10;
+  long runs = 1 << 20;
+  ASSERT_NE(runWithin(fails).status, 0);
+  ASSERT_EQ(runWithin(runs).status, 0);
+  while (runs - fails > 4) {
+    const long mid = (fails + runs) / 2;
+    (runWithin(mid).status == 0 ? runs : fails) = mid;
+  }
+  int outOfMemory = 0;
+  for (long kib = runs; kib > runs - 1024; kib -= 4) {
+    SCOPED_TRACE(std::to_string(kib) + " KiB");
+    const ToolRun run = runWithin(kib);
+    if (run.status == 127) continue;  // the loader's: the tool never started
+    if (run.status == 0) {
+      EXPECT_EQ(run.out, kCaseC);
+      continue;
+    }
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "zakresomat-calc: out of memory\n");
+    ++outOfMemory;
+  }
+  EXPECT_GT(outOfMemory, 0);
 }
 
 // A reader that has gone away: the write fails with EPIPE rather than the
@@ -461,9 +629,104 @@ TEST(ZakresomatCalc, OverlongLineBetweenTwoGoodOnes) {
   const ToolRun run = runTool({"--batch", "--separator", "."},
                               "\n" + std::string(65537, 'x') + "\nantenna2=2 length2=16\n" +
                                   atTheLimit + "\n" + std::string(300000, ' '));
-  EXPECT_EQ(run.out, kCaseA + "error: line 2: the line is longer than 65536 bytes.\n" + kCaseC +
-                         kCaseA + "error: line 5: the line is longer than 65536 bytes.\n");
+  EXPECT_EQ(run.out, kCaseA + tsvRow("error: line 2: the line is longer than 65536 bytes.") +
+                         kCaseC + kCaseA +
+                         tsvRow("error: line 5: the line is longer than 65536 bytes."));
   EXPECT_EQ(run.status, 1);
+}
+
+// A distance adds the rate that reaches it and how the path must clear the
+// ground at mid-path. Case C's scale is 120, 144, 173, 299 and 358 m; the
+// radius and height at 100 m, 1 km and 10 km are worked by hand in
+// tests/calc/plan_test.cpp, and at 150 m: r = ½·√(0.12301701 · 150) =
+// 2.1478 m, height = 0.6·r + 150² ÷ 67 957 333 = 1.2887 + 0.0003 = 1.2890 m.
+TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
+  struct Row {
+    const char* distance;
+    const char* rate;
+    const char* radius;
+    const char* height;
+  };
+  const Row rows[] = {
+      {"100", "11 Mb", "1,8 m", "1,1 m"},
+      {"150", "2 Mb", "2,1 m", "1,3 m"},
+      {"1000", "poza zasięgiem", "5,5 m", "3,3 m"},
+      {"10000", "poza zasięgiem", "17,5 m", "12 m"},
+  };
+  const ToolRun table = runTool({"--table", "--format", "csv", "--separator", ",", "antenna2=2",
+                                 "length2=16", "distance=100,150,1000,10000"});
+  EXPECT_EQ(table.status, 0);
+  std::vector<std::string> lines = split(table.out, '\n');
+  ASSERT_EQ(lines.size(), std::size(rows) + 2) << table.out;
+  const std::vector<std::string> header = csvFields(lines[0]);
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    SCOPED_TRACE(rows[r].distance);
+    std::map<std::string, std::string> named;
+    const std::vector<std::string> fields = csvFields(lines[r + 1]);
+    ASSERT_EQ(fields.size(), header.size());
+    for (std::size_t f = 0; f < fields.size(); ++f) named[header[f]] = fields[f];
+    EXPECT_EQ(named["distance"], rows[r].distance);
+    EXPECT_EQ(named["rate_1mb"], "299 m");
+    EXPECT_EQ(named["rate_at_distance"], rows[r].rate);
+    EXPECT_EQ(named["fresnel_radius"], rows[r].radius);
+    EXPECT_EQ(named["clearance_height"], rows[r].height);
+    EXPECT_EQ(named["error"], "");
+  }
+
+  // The one link: three lines after the nine, with the separator given.
+  const ToolRun one = runTool({"--separator", ".", "antenna2=2", "length2=16", "distance=1000"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_TRUE(one.out.ends_with("Strata na kablu i złączu, zestaw 2: 11.34 dBi\n"
+                                "Prędkość przy odległości 1000 m: poza zasięgiem\n"
+                                "Promień pierwszej strefy Fresnela w połowie trasy: 5.5 m\n"
+                                "Wysokość anten nad najwyższą przeszkodą w połowie trasy: 3.3 m\n"))
+      << one.out;
+
+  // A computation that fails gives none of the three, in any form.
+  const std::vector<std::string> fails = {"antenna1=9", "gain1=157", "antenna2=9", "gain2=157",
+                                          "cable1=2",   "cable2=2",  "device1=2",  "distance=100"};
+  const ToolRun failed = runTool(fails);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.out.ends_with(" m\nerror: Invalid floating point operation.\n")) << failed.out;
+  std::string line;
+  for (const std::string& word : fails) line += word + " ";
+  const ToolRun tsv = runTool({"--batch", "--separator", "."}, line + "\n");
+  EXPECT_EQ(tsv.out, tsvRow("3.14605217382234E18 m\t3.77526260858681E18 m\t4.53031513030417E18 m\t"
+                            "7.82838454516561E18 m\terror: Invalid floating point operation."));
+  const ToolRun json = runTool({"--batch", "--format", "json"}, line + "\n");
+  EXPECT_EQ(json.out.find("distance"), std::string::npos) << json.out;
+}
+
+// A file saved with CRLF line ends, or with a byte-order mark in front,
+// gives the answers of its plain LF copy: neither counts toward the cap, so
+// the line at the cap is taken and the one past it refused either way.
+TEST(ZakresomatCalc, CrlfAndByteOrderMarkReadAsTheLfCopy) {
+  const std::string atTheLimit = "length1=1" + std::string(65536 - 9, ' ');
+  const std::string lf =
+      atTheLimit + "\n" + atTheLimit + " \nantenna2=2 length2=16\n\nlength1=40";
+  const auto crlf = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("\n"), "\r\n");
+  };
+  const std::string expected = kCaseA +
+                               tsvRow("error: line 2: the line is longer than 65536 bytes.") +
+                               kCaseC + kCaseA +
+                               tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi");
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::pair<const char*, std::string> inputs[] = {
+      {"LF", lf},
+      {"CRLF", crlf(lf)},
+      {"CRLF, the last line too", crlf(lf + "\n")},
+      {"byte-order mark", bom + lf},
+      {"byte-order mark and CRLF", bom + crlf(lf)},
+  };
+  for (const auto& [name, input] : inputs) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(runTool({"--batch", "--separator", "."}, input).out, expected);
+  }
+  // A mark alone is an empty file; only the first is skipped.
+  EXPECT_EQ(runTool({"--batch"}, bom).out, "");
+  EXPECT_EQ(runTool({"--batch"}, bom + bom + "\n").out,
+            tsvRow("error: line 1: the word \"" + bom + "\" is not key=value."));
 }
 
 TEST(ZakresomatCalc, OneRowInEachFormat) {
@@ -473,17 +736,28 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
     const char* row;
   };
   const Case cases[] = {
+      // The error field is there, empty, when there is no error.
       {"tsv", "antenna2=2 length2=16",
-       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\n"},
-      // The Polish separator puts the losses in quotes.
-      {"csv", "antenna2=2 length2=16", "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\"\n"},
-      {"csv", "foo=\"", "\"line 1: unknown key \"\"foo\"\".\"\n"},
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\t\t\t\n"},
+      {"tsv", "antenna2=2 length2=16 distance=150",
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t2 Mb\t2,1 m\t1,3 m\t\n"},
+      // The Polish separator puts the losses and heights in quotes.
+      {"csv", "antenna2=2 length2=16",
+       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",,,,\n"},
+      {"csv", "antenna2=2 length2=16 distance=150",
+       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",2 Mb,\"2,1 m\",\"1,3 m\",\n"},
+      {"csv", "foo=\"", ",,,,,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
       {"json", "antenna2=2 length2=16",
        "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
        "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
        "\"loss2\":\"11,34 dBi\"}\n"},
+      {"json", "antenna2=2 length2=16 distance=150",
+       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
+       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
+       "\"loss2\":\"11,34 dBi\",\"rate_at_distance\":\"2 Mb\",\"fresnel_radius\":\"2,1 m\","
+       "\"clearance_height\":\"1,3 m\"}\n"},
       {"json", "antenna1=9 gain1=1E400", "{\"error\":\"Floating point overflow.\"}\n"},
-      {"json", "\\x=1", "{\"error\":\"line 1: unknown key \\\"\\\\x\\\".\"}\n"},
+      {"json", "\\x=1", "{\"error\":\"line 1: unknown key \\\"\\\\\\\\x\\\".\"}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " " + c.line);
@@ -492,7 +766,75 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
     EXPECT_EQ(run.out, c.row);
   }
   EXPECT_EQ(runTool({"--batch", "--header", "--format=csv"}, "").out,
-            "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,error\n");
+            "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,"
+            "rate_at_distance,fresnel_radius,clearance_height,error\n");
+}
+
+// Every tsv and csv row has the fields its header names, so that a reader
+// by name finds each result under its own name and the error under
+// "error": after a computation that fails midway, a bad gain, a malformed
+// or an overlong line, in --batch and in --table.
+TEST(ZakresomatCalc, EveryRowHasTheFieldsOfItsHeader) {
+  struct Row {
+    const char* rate1Mb;
+    const char* outOfRange;
+    const char* error;
+  };
+  struct Run {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<Row> rows;
+  };
+  const std::string failsMidway =
+      "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2";
+  const Run runs[] = {
+      {"batch",
+       {"--batch", "--header"},
+       "antenna2=2 length2=16\n" + failsMidway + "\nantenna1=9 gain1=x\nfoo=1\n" +
+           std::string(70000, 'x') + "\n",
+       {{"299 m", "358 m", ""},
+        {"7,82838454516561E18 m", "", "Invalid floating point operation."},
+        {"", "", "Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
+        {"", "", "line 4: unknown key \"foo\"."},
+        {"", "", "line 5: the line is longer than 65536 bytes."}}},
+      {"table",
+       {"--table", "antenna1=9", "gain1=157", "antenna2=9", "gain2=157", "cable1=2", "cable2=2",
+        "device1=2,none"},
+       "",
+       {{"7,82838454516561E18 m", "", "Invalid floating point operation."},
+        {"7,82838454516561E18 m", "", "Invalid floating point operation."}}},
+  };
+  for (const Run& run : runs) {
+    for (const std::string format : {"tsv", "csv"}) {
+      SCOPED_TRACE(std::string(run.name) + " " + format);
+      std::vector<std::string> args = run.args;
+      args.insert(args.end(), {"--format", format, "--separator", ","});
+      const ToolRun tool = runTool(args, run.input);
+      std::vector<std::string> lines = split(tool.out, '\n');
+      ASSERT_EQ(lines.back(), "") << "the last row ends in LF";
+      lines.pop_back();
+      const auto fields = [&](const std::string& line) {
+        return format == "csv" ? csvFields(line) : split(line, '\t');
+      };
+      const std::vector<std::string> header = fields(lines.front());
+      ASSERT_EQ(header.back(), "error");
+      ASSERT_EQ(lines.size(), run.rows.size() + 1) << tool.out;
+      for (std::size_t r = 0; r < run.rows.size(); ++r) {
+        const std::vector<std::string> row = fields(lines[r + 1]);
+        ASSERT_EQ(row.size(), header.size()) << lines[r + 1];
+        std::map<std::string, std::string> named;
+        for (std::size_t f = 0; f < row.size(); ++f) named[header[f]] = row[f];
+        const Row& expected = run.rows[r];
+        EXPECT_EQ(named["rate_1mb"], expected.rate1Mb);
+        EXPECT_EQ(named["out_of_range"], expected.outOfRange);
+        const std::string error = *expected.error == '\0' || format == "csv"
+                                      ? expected.error
+                                      : std::string("error: ") + expected.error;
+        EXPECT_EQ(named["error"], error);
+      }
+    }
+  }
 }
 
 TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
@@ -503,7 +845,8 @@ TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 5u) << run.out;
   EXPECT_EQ(rows[0], "antenna2\tlength2\trate_11mb\trate_5mb\trate_2mb\trate_1mb\tout_of_range\t"
-                     "optimal\tmaximum\tloss1\tloss2\terror");
+                     "optimal\tmaximum\tloss1\tloss2\trate_at_distance\tfresnel_radius\t"
+                     "clearance_height\terror");
   EXPECT_EQ(rows[1] + "\n", "2\t16\t" + kCaseC);
   EXPECT_TRUE(rows[2].starts_with("2\t15\t")) << rows[2];
   EXPECT_TRUE(rows[3].starts_with("1\t16\t")) << rows[3];
