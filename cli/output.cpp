@@ -132,7 +132,11 @@ void writeLabelled(Output& out, const DistanceTexts& texts, int distance) {
   std::string& lines = out.text();
   for (const DistanceRow& row : kDistanceRows) {
     lines += row.label;
-    if (&row == &kDistanceRows.front()) lines += " " + std::to_string(distance) + " m";
+    if (&row == &kDistanceRows.front()) {
+      lines += ' ';
+      lines += std::to_string(distance);
+      lines += " m";
+    }
     lines += ": ";
     lines += texts.*row.text;
     lines += '\n';
