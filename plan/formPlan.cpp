@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <array>
 
@@ -82,12 +84,14 @@ TextLabel* label(const QString& text, QWidget* parent) {
   return result;
 }
 
-widgets::Frame* panel(const QString& caption, QWidget* parent) {
-  auto* frame = new widgets::Frame(caption, parent);
-  // The caption breaks the top line: the controls start below it.
-  const int top = QFontMetrics(parent->font()).height() + kMargin / 2;
-  frame->setContentsMargins(kPanelMargin, top, kPanelMargin, kPanelMargin);
-  return frame;
+// A page of the window: a white surface with a margin round its controls.
+QWidget* page(const QString& caption, QTabWidget* pages) {
+  auto* result = new QWidget(pages);
+  result->setPalette(QPalette(kLightButton, Qt::white));
+  widgets::makeWhiteSurface(result);
+  result->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+  pages->addTab(result, caption);
+  return result;
 }
 
 QString sweepTitle(std::uint8_t setNo) {
@@ -141,6 +145,7 @@ void TfrmPlan::ShowLink(const calc::Link& accepted, char separator) {
     edtOdleglosc->setValue(distance);
   }
   edtOdlegloscChange();
+  PageControl->setCurrentIndex(0);
   optZestaw1->setFocus();
 }
 
@@ -252,21 +257,17 @@ void TfrmPlan::setupWindow() {
   setFont(widgets::msSansSerif(11));
   widgets::keepOnScreen(this);
 
-  // Both panels on one white client area, as in the main window; the
-  // button below it on the window's own colour, as in the sheets.
-  // Its controls are drawn in light colours whatever the desktop's theme,
-  // as their text is black: a dark theme's spin buttons would hide their
-  // arrows.
-  auto* client = new QWidget(this);
-  client->setPalette(QPalette(kLightButton, Qt::white));
-  widgets::makeWhiteSurface(client);
-  auto* panels = new QVBoxLayout(client);
-  panels->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  panels->setSpacing(kMargin);
-  GroupBox1 = panel(QStringLiteral("Zasięg a długość kabla"), client);
-  GroupBox2 = panel(QStringLiteral("Wysokość anten"), client);
-  panels->addWidget(GroupBox1);
-  panels->addWidget(GroupBox2);
+  // The two questions on two pages, each a white surface as in the main
+  // window, so that the window fits a laptop's screen at 150 % (1366 x 768
+  // is 910 x 512 there); the button below them on the window's own colour,
+  // as in the sheets. The pages' controls are drawn in light colours
+  // whatever the desktop's theme, as their text is black: a dark theme's
+  // spin buttons would hide their arrows.
+  PageControl = new QTabWidget(this);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  PageControl->setDocumentMode(true);
+  TabSheet1 = page(QStringLiteral("Zasięg a długość kabla"), PageControl);
+  TabSheet2 = page(QStringLiteral("Wysokość anten"), PageControl);
 
   btnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
   btnZamknij->setAutoDefault(false);
@@ -280,19 +281,19 @@ void TfrmPlan::setupWindow() {
   window->setContentsMargins(0, 0, 0, 0);
   window->setSpacing(kMargin);
   window->setSizeConstraint(QLayout::SetFixedSize);
-  window->addWidget(client);
+  window->addWidget(PageControl);
   window->addLayout(buttons);
   connect(btnZamknij, &QPushButton::clicked, this, &TfrmPlan::btnZamknijClick);
 }
 
 void TfrmPlan::setupChartPanel() {
-  auto* grid = new QGridLayout(GroupBox1);
+  auto* grid = new QGridLayout(TabSheet1);
   grid->setHorizontalSpacing(kMargin);
 
   auto* choice = new QHBoxLayout;
-  choice->addWidget(label(QStringLiteral("Zmienia się długość kabla:"), GroupBox1));
-  optZestaw1 = new QRadioButton(QStringLiteral("Zestaw &1"), GroupBox1);
-  optZestaw2 = new QRadioButton(QStringLiteral("Zestaw &2"), GroupBox1);
+  choice->addWidget(label(QStringLiteral("Zmienia się długość kabla:"), TabSheet1));
+  optZestaw1 = new QRadioButton(QStringLiteral("Zestaw &1"), TabSheet1);
+  optZestaw2 = new QRadioButton(QStringLiteral("Zestaw &2"), TabSheet1);
   choice->addSpacing(kMargin);
   choice->addWidget(optZestaw1);
   choice->addSpacing(kMargin);
@@ -300,21 +301,21 @@ void TfrmPlan::setupChartPanel() {
   choice->addStretch();
   grid->addLayout(choice, 0, 0, 1, 3);
 
-  chtZasieg = new RangeChart(GroupBox1);
+  chtZasieg = new RangeChart(TabSheet1);
   chtZasieg->setMinimumSize(chtZasieg->sizeHint());
   grid->addWidget(chtZasieg, 1, 0, 8, 1);
 
-  lblDlugosc = label(QString(), GroupBox1);
+  lblDlugosc = label(QString(), TabSheet1);
   grid->addWidget(lblDlugosc, 1, 1, 1, 2);
   QFont bold = font();
   bold.setBold(true);
   const int valueWidth =
       QFontMetrics(font()).horizontalAdvance(QString::fromLatin1(kWidestDistance)) + 2;
   for (int rate = 0; rate < calc::kRateCount; ++rate) {
-    TextLabel* caption = label(QString::fromUtf8(kRateRows[rate].caption), GroupBox1);
+    TextLabel* caption = label(QString::fromUtf8(kRateRows[rate].caption), TabSheet1);
     caption->setFont(bold);
     caption->setFontColour(RangeChart::rateColour(rate));
-    TextLabel* value = label(QString(), GroupBox1);
+    TextLabel* value = label(QString(), TabSheet1);
     value->setMinimumWidth(valueWidth);
     this->*kRateRows[rate].value = value;
     grid->addWidget(caption, 2 + rate, 1);
@@ -322,7 +323,7 @@ void TfrmPlan::setupChartPanel() {
   }
   auto* hint = new QLabel(
       QStringLiteral("Wskaż długość myszą albo przejdź do niej strzałkami, gdy wykres ma fokus."),
-      GroupBox1);
+      TabSheet1);
   hint->setWordWrap(true);
   grid->addWidget(hint, 7, 1, 1, 2, Qt::AlignTop);
   grid->setRowStretch(8, 1);
@@ -337,12 +338,12 @@ void TfrmPlan::setupChartPanel() {
 }
 
 void TfrmPlan::setupHeightPanel() {
-  auto* grid = new QGridLayout(GroupBox2);
+  auto* grid = new QGridLayout(TabSheet2);
   grid->setHorizontalSpacing(kMargin);
   grid->setVerticalSpacing(6);
 
-  auto* caption = new QLabel(QStringLiteral("Planowana &odległość:"), GroupBox2);
-  edtOdleglosc = new QSpinBox(GroupBox2);
+  auto* caption = new QLabel(QStringLiteral("Planowana &odległość:"), TabSheet2);
+  edtOdleglosc = new QSpinBox(TabSheet2);
   edtOdleglosc->setRange(kMinDistance, kMaxDistance);
   edtOdleglosc->setSuffix(QStringLiteral(" m"));
   edtOdleglosc->setAccelerated(true);
@@ -350,18 +351,18 @@ void TfrmPlan::setupHeightPanel() {
   grid->addWidget(caption, 0, 0);
   grid->addWidget(edtOdleglosc, 0, 1, Qt::AlignLeft);
 
-  lblCzestotliwosc = label(QString(), GroupBox2);
+  lblCzestotliwosc = label(QString(), TabSheet2);
   grid->addWidget(lblCzestotliwosc, 1, 0, 1, 2);
   for (std::size_t row = 0; row < kHeightRows.size(); ++row) {
-    grid->addWidget(label(QString::fromUtf8(kHeightRows[row].caption) + u':', GroupBox2),
+    grid->addWidget(label(QString::fromUtf8(kHeightRows[row].caption) + u':', TabSheet2),
                     int(row) + 2, 0);
-    TextLabel* value = label(QString(), GroupBox2);
+    TextLabel* value = label(QString(), TabSheet2);
     this->*kHeightRows[row].value = value;
     grid->addWidget(value, int(row) + 2, 1);
   }
   grid->setRowStretch(int(kHeightRows.size()) + 2, 1);
 
-  imgProfil = new PathProfile(GroupBox2);
+  imgProfil = new PathProfile(TabSheet2);
   imgProfil->setMinimumSize(imgProfil->sizeHint());
   grid->setColumnMinimumWidth(
       1, QFontMetrics(font()).horizontalAdvance(QStringLiteral("poza zasięgiem")));
@@ -372,8 +373,9 @@ void TfrmPlan::setupHeightPanel() {
 }
 
 void TfrmPlan::setupKeyboard() {
-  // Down the window as it reads: the end that varies, the chart, the
-  // distance, then "Zamknij".
+  // Down the window as it reads: the pages' tabs, the end that varies, the
+  // chart, the distance (Ctrl+Tab brings its page), then "Zamknij".
+  setTabOrder(PageControl->tabBar(), optZestaw1);
   setTabOrder(optZestaw1, optZestaw2);
   setTabOrder(optZestaw2, chtZasieg);
   setTabOrder(chtZasieg, edtOdleglosc);

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace zakresomat::plan {
 class PathProfile;
@@ -20,16 +21,16 @@ class RangeChart;
 // obstacles at a planned distance. It works on a copy of the link as the
 // settings accepted it and writes nothing back.
 //
-// The upper panel draws the five distances of the rate scale over every
+// The first page draws the five distances of the rate scale over every
 // cable length of the end chosen by "Zestaw 1" or "Zestaw 2" (calc::
 // ratesOverLength, Calculate's own computation for each length), and
-// writes them out for the length pointed at. The lower panel takes a
+// writes them out for the length pointed at. The second page takes a
 // distance in metres, starting at the link's optimal range, and shows the
 // rate reached there with the clearance the path needs (calc::clearanceAt),
 // in words and as a side view.
 //
 // Modal, hidden between showings; the main window creates it when it is
-// first opened. Esc, "Zamknij" and the title bar's close button close it.
+// first opened, and each opening starts at the first page. Esc, "Zamknij" and the title bar's close button close it.
 class TfrmPlan : public zakresomat::widgets::ModalWindow {
   Q_OBJECT
 
@@ -50,8 +51,11 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   void edtOdlegloscChange();
   void btnZamknijClick();
 
+  // The two pages: "Zasięg a długość kabla" and "Wysokość anten".
+  QTabWidget* PageControl;
+  QWidget* TabSheet1;
+
   // Range against cable length.
-  zakresomat::widgets::Frame* GroupBox1;
   QRadioButton* optZestaw1;
   QRadioButton* optZestaw2;
   zakresomat::plan::RangeChart* chtZasieg;
@@ -63,7 +67,7 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   zakresomat::widgets::TextLabel* lblOutOfRange;
 
   // Antenna height at a planned distance.
-  zakresomat::widgets::Frame* GroupBox2;
+  QWidget* TabSheet2;
   QSpinBox* edtOdleglosc;
   zakresomat::widgets::TextLabel* lblCzestotliwosc;
   zakresomat::widgets::TextLabel* lblPredkosc;

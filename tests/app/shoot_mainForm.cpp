@@ -7,6 +7,7 @@
 //   sheet-zelvo-opis<suffix>.png the Zelvo sheet's first page,
 //   plan<suffix>.png            the planning window on case C, set 2's cable
 //                               at 12 m,
+//   plan-height<suffix>.png     its second page, at the optimal range,
 //   printout.pdf                case C printed to a PDF file at 600 dpi.
 // Run it under a window manager (xvfb-run with openbox will do), and under
 // a dark desktop theme with the suffix "-dark", for example
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
     frmPlan->chtZasieg->setFocus();
     settle();
     save(frmPlan->grab().toImage(), "plan");
+    frmPlan->PageControl->setCurrentWidget(frmPlan->TabSheet2);
+    settle();
+    save(frmPlan->grab().toImage(), "plan-height");
     frmPlan->close();
   });
   frmMain->OpenPlan();

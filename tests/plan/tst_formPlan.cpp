@@ -261,7 +261,10 @@ void FormPlanTest::keyboardAlone() {
       QCOMPARE(readout(), shown);
     }
 
-    press(Qt::Key_Tab);
+    // The height is on the second page, which Ctrl+Tab brings with the
+    // keyboard in its field.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(frmPlan->PageControl->currentWidget(), frmPlan->TabSheet2);
     // Shown to the tenth of a metre with the user's ',': the figures that
     // calc/'s own test works by hand.
     const std::pair<const char*, QStringList> distances[] = {
@@ -281,13 +284,14 @@ void FormPlanTest::keyboardAlone() {
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), frmPlan->btnZamknij);
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), frmPlan->optZestaw2);  // the checked end
+    QCOMPARE(QApplication::focusWidget(), frmPlan->PageControl->tabBar());
     press(Qt::Key_Escape);
     QVERIFY(!frmPlan->isVisible());
   });
   QCOMPARE(frmMain->link, accepted);
 
   inPlan([] {
+    QCOMPARE(frmPlan->PageControl->currentWidget(), frmPlan->TabSheet1);
     QVERIFY(frmPlan->optZestaw1->isChecked());
     QCOMPARE(frmPlan->edtOdleglosc->value(), 144);
     QCOMPARE(frmPlan->lblDlugosc->text(), "Kabel zestawu 1: 1 m");
@@ -333,9 +337,11 @@ void FormPlanTest::screenReaderHearsPolish() {
          "poza zasięgiem od 358 m"},
         {frmPlan->edtOdleglosc, "Planowana odległość w metrach"},
         {frmPlan->btnZamknij, "Zamknij"},
+        {frmPlan->PageControl->tabBar(), "Zasięg a długość kabla"},  // the page in front
     };
     for (QWidget* control : frmPlan->findChildren<QWidget*>()) {
-      if (control->focusPolicy() == Qt::NoFocus) continue;
+      // A widget that hands its focus to another is named by that one.
+      if (control->focusPolicy() == Qt::NoFocus || control->focusProxy()) continue;
       QWidget* named = control;
       while (named && !names.contains(named)) named = named->parentWidget();
       QVERIFY2(named, control->metaObject()->className());  // inside a named control, or named
