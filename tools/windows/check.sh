@@ -2,8 +2,9 @@
 # Checks the Windows installer and window program under Wine, as a Windows
 # user meets them, on a virtual screen with a window manager: a silent
 # install, the main window, a whole calculation by the keyboard alone, a
-# sheet and the About window, and a silent uninstall. `make windows-check`
-# runs it after the batch tool's check; it needs `tools/deps.sh windows`.
+# sheet, the planning window and the About window, and a silent uninstall.
+# `make windows-check` runs it after the batch tool's check; it needs
+# `tools/deps.sh windows`.
 #   tools/windows/check.sh path/to/linux/zakresomat-calc build/windows
 #
 # The screen is Windows at 200 % (192 dpi), as many laptops run, with the
@@ -51,11 +52,11 @@ fail=0
 check() {
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1 (got \"$2\", expected \"$3\")"; fail=1; fi
 }
-# wait_for <title>: the id of a shown window of that exact title, within 60 s.
+# wait_for <title>: the id of a shown window of that title (a pattern), within 60 s.
 wait_for() {
   timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
-# gone <title>: whether no window of that title is shown within 30 s.
+# gone <title>: whether no window of that title (a pattern) is shown within 30 s.
 gone() {
   for _ in $(seq 60); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -129,6 +130,13 @@ check "the Brevan sheet opens from the menu" "$([ -n "$(wait_for Brevan)" ] && e
 import -window root sheet.png
 keys Escape
 check "Esc closes the sheet" "$(gone Brevan && echo closed)" closed
+keys ctrl+k
+# xdotool's pattern does not match the title's Polish letters: its start does.
+check "Ctrl+K opens the planning window" "$([ -n "$(wait_for 'Planowanie .*')" ] && echo shown)" shown
+sleep 1
+import -window root plan.png
+keys Escape
+check "Esc closes the planning window" "$(gone 'Planowanie .*' && echo closed)" closed
 keys alt+a
 check "About opens" "$([ -n "$(wait_for About)" ] && echo shown)" shown
 import -window root about.png
