@@ -64,17 +64,21 @@ Zakresomat tells the people who plan and install 2.4 GHz (IEEE 802.11b)
 wireless links how far a link reaches. From both ends of the link, each a
 radio device, a coaxial cable with its length and an antenna, it computes
 the distances at 11, 5, 2 and 1 Mb, the optimal range, the maximum range at
-a stable 1 Mb and the loss on cable and connector. It holds an information
-sheet for each of seven antennas and prints its result window. The program
-speaks Polish; the command zakresomat-calc gives the same results to scripts.
+a stable 1 Mb and the loss on cable and connector. It draws the ranges
+against the cable length of one end, tells how high both antennas must
+stand to keep the Fresnel zone clear, holds an information sheet for each
+of seven antennas and prints its result window. The program speaks Polish;
+the command zakresomat-calc gives the same results to scripts.
 
-Zakresomat mówi tym, którzy planują i instalują łącza bezprzewodowe 2,4 GHz
-(IEEE 802.11b), jak daleko sięga łącze. Z opisu obu końców łącza, czyli
-urządzenia radiowego, kabla koncentrycznego z jego długością i anteny,
-oblicza odległości przy 11, 5, 2 i 1 Mb, zasięg optymalny, maksymalny zasięg
-przy stabilnej prędkości 1 Mb oraz stratę na kablu i złączu. Zawiera karty
-informacyjne siedmiu anten i drukuje okno wyników. Polecenie zakresomat-calc
-podaje te same wyniki skryptom.]=])
+Zakresomat pomaga projektować i instalować łącza bezprzewodowe 2,4 GHz
+(IEEE 802.11b). Na podstawie opisu obu końców łącza (urządzenie radiowe,
+kabel koncentryczny – typ i długość – oraz antena) oblicza zasięg przy
+prędkościach 11, 5, 2 i 1 Mb, zasięg optymalny, maksymalny zasięg przy
+stabilnej prędkości 1 Mb oraz straty na kablu i złączu. Pokazuje zasięgi
+w zależności od długości kabla po jednej stronie i wysokość anten potrzebną
+do odsłonięcia strefy Fresnela, zawiera karty katalogowe siedmiu anten
+i drukuje okno wyników. Program ma polski interfejs, a polecenie
+zakresomat-calc udostępnia te same obliczenia skryptom.]=])
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
