@@ -8,6 +8,8 @@
 #include <future>
 #include <utility>
 
+#include "widgets/ahead.h"
+
 namespace zakresomat::widgets {
 namespace {
 
@@ -113,7 +115,7 @@ void Picture::setResource(const QString& resource, Decoding decoding) {
   ahead_ = {};
   if (decoding == Decoding::Ahead && !resource.isEmpty()) {
     aheadRatio_ = devicePixelRatioF();
-    ahead_ = std::async(std::launch::async, resourceImage, resource, aheadRatio_).share();
+    ahead_ = ahead([resource, ratio = aheadRatio_] { return resourceImage(resource, ratio); });
   }
   if (isVisible()) {
     decode();

@@ -79,8 +79,8 @@ class Picture : public QLabel {
   // Shows the resource's picture (see resourcePicture); empty for "". It is
   // decoded when the control is first shown or painted, so pictures that
   // are never looked at cost nothing. A picture in sight as soon as its
-  // window opens is decoded `Ahead`: on a thread of its own from now on,
-  // while the window is still being built.
+  // window opens is decoded `Ahead`: on a thread of its own from now on
+  // (widgets/ahead.h), while the window is still being built.
   enum class Decoding { WhenShown, Ahead };
   void setResource(const QString& resource, Decoding decoding = Decoding::WhenShown);
   void setPicture(const QPixmap& picture);

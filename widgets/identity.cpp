@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <future>
 
+#include "widgets/ahead.h"
 #include "widgets/buildInfo.h"
 
 namespace zakresomat::widgets {
@@ -22,21 +23,20 @@ QString makerAddress() { return QString::fromUtf8(build::kAddress); }
 
 namespace {
 
-// Every size of the icon, decoded on a thread of its own. The icon stands
+// Every size of the icon, decoded ahead (widgets/ahead.h). The icon stands
 // for them from the start and waits for them at its first use: when the
 // main window is first shown, and X11 hands every size to the window
 // manager, they are long done.
 class IconDecodedAhead : public QIconEngine {
  public:
   IconDecodedAhead()
-      : images_(std::async(std::launch::async, [] {
-                  QList<QImage> images;
-                  for (const int size : kSides) {
-                    images.append(
-                        QImage(QStringLiteral(":/assets/icon/zakresomat-%1.png").arg(size)));
-                  }
-                  return images;
-                }).share()) {}
+      : images_(ahead([] {
+          QList<QImage> images;
+          for (const int size : kSides) {
+            images.append(QImage(QStringLiteral(":/assets/icon/zakresomat-%1.png").arg(size)));
+          }
+          return images;
+        })) {}
 
   QIconEngine* clone() const override { return new IconDecodedAhead(*this); }
   QString key() const override { return QStringLiteral("IconDecodedAhead"); }

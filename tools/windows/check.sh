@@ -91,6 +91,22 @@ done
 version=$("$wine" "C:\\Program Files\\Zakresomat\\zakresomat-calc.exe" --version | tr -d '\r')
 check "the installed batch tool runs" "$version" "$("$linux" --version)"
 
+# Ten starts and ends: a fault that strikes now and then at start-up (as
+# one did in threads that used Qt) shows as Wine's crash window.
+crashes=0
+for _ in $(seq 10); do
+  "$wine" "C:\\Program Files\\Zakresomat\\zakresomat.exe" >/dev/null 2>&1 &
+  started=$!
+  main=$(wait_for Zakresomat)
+  sleep 2
+  if [ -z "$main" ] || xdotool search --onlyvisible --name 'Wine' >/dev/null 2>&1; then
+    crashes=$((crashes + 1))
+  fi
+  "${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
+done
+check "ten starts, none crashes" "$crashes" 0
+
 # The window program: settings by keys (Brevan in set 1), OK, Calculate.
 "$wine" "C:\\Program Files\\Zakresomat\\zakresomat.exe" >app.log 2>&1 &
 app=$!
