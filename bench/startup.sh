@@ -11,7 +11,9 @@ if ! command -v xvfb-run >/dev/null 2>&1 || ! /usr/bin/python3 -c 'import Xlib' 
   echo "start-up: skipped, needs xvfb, xauth and python3-xlib (sh tools/deps.sh bench)"
   exit 0
 fi
-screen='-screen 0 1280x1024x24'
+# -noreset: the server outlives each program's last connection, which
+# after_use.py's own connection may follow.
+screen='-screen 0 1280x1024x24 -noreset'
 xvfb-run -a -s "$screen" /usr/bin/python3 "$here/startup.py" "$runs" \
   "bare=$build/bench/zakresomat-bare-qt" "zakresomat=$build/app/zakresomat" ||
   echo "start-up: the comparison did not run"
