@@ -51,6 +51,11 @@ std::vector<RatesAtLength> ratesOverLength(const Link& accepted, std::uint8_t se
 std::optional<std::string_view> rateAtDistance(const RateScale& scale, double distance);
 inline constexpr std::string_view kOutOfRangeText = "poza zasięgiem";
 
+// The planned length of a link, in whole metres: 1 m to 100 km, as far as
+// any 2.4 GHz link of this kind is planned.
+inline constexpr int kMinPlannedDistance = 1;
+inline constexpr int kMaxPlannedDistance = 100'000;
+
 // The radio path of a link `distance` metres long on channel 6 (2.437 GHz),
 // at mid-path, in metres:
 struct Clearance {

@@ -118,7 +118,8 @@ std::string helpText() {
                                      std::to_string(calc::kTypedGainKind) + ",");
   line("", "and required with it");
   line("distance=D",
-       "the planned link distance, " + range(cli::kMinDistance, cli::kMaxDistance) + " m; adds:");
+       "the planned link distance, " +
+           range(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m; adds:");
   line("", "  rate_at_distance: the rate that reaches D,");
   line("", "  \"11 Mb\" or the like, or \"" + std::string(calc::kOutOfRangeText) + "\"");
   line("", "  fresnel_radius: the radius of the first Fresnel");

@@ -42,8 +42,9 @@ std::array<KeyRule, kKeyCount> makeRules() {
       {"antenna",  &SetWords::antenna, nullptr, firstKind, lastKind, false,
        "an antenna kind " + from(firstKind, lastKind)},
       {"gain",     nullptr,            nullptr, 0, 0, false, "the typed gain"},
-      {"distance", nullptr, &LinkWords::distance, kMinDistance, kMaxDistance, false,
-       "a distance of " + from(kMinDistance, kMaxDistance) + " m"},
+      {"distance", nullptr, &LinkWords::distance, calc::kMinPlannedDistance,
+       calc::kMaxPlannedDistance, false,
+       "a distance of " + from(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m"},
   }};
   // clang-format on
 }

@@ -24,9 +24,7 @@ struct SetWords {
 };
 
 // The planned length of the link, for the `distance` key: whole metres,
-// from 1 m to 100 km.
-inline constexpr int kMinDistance = 1;
-inline constexpr int kMaxDistance = 100'000;
+// calc::kMinPlannedDistance to calc::kMaxPlannedDistance.
 inline constexpr int kNoDistance = 0;  // the key not given
 
 struct LinkWords {

@@ -32,9 +32,6 @@ namespace widgets = zakresomat::widgets;
 
 namespace {
 
-// The planned distance: whole metres from 1 m to 100 km.
-constexpr int kMinDistance = 1;
-constexpr int kMaxDistance = 100000;
 constexpr int kMargin = 8;
 constexpr int kPanelMargin = 12;
 const QColor kLightButton(239, 239, 239);
@@ -123,11 +120,12 @@ void TfrmPlan::ShowLink(const calc::Link& accepted, char separator) {
 
   // The optimal range as Calculate forms it, on a copy of the copy. Only a
   // range too large for the computation fails: it lies beyond the field too.
-  int distance = kMaxDistance;
+  int distance = calc::kMaxPlannedDistance;
   try {
     calc::Link ranges = link_;
     calc::ComputeRange(ranges);
-    distance = static_cast<int>(std::clamp<double>(ranges.ZasiegOpt, kMinDistance, kMaxDistance));
+    distance = static_cast<int>(std::clamp<double>(ranges.ZasiegOpt, calc::kMinPlannedDistance,
+                                                   calc::kMaxPlannedDistance));
   } catch (const calc::FloatError&) {
   }
 
@@ -344,7 +342,7 @@ void TfrmPlan::setupHeightPanel() {
 
   auto* caption = new QLabel(QStringLiteral("Planowana &odległość:"), TabSheet2);
   edtOdleglosc = new QSpinBox(TabSheet2);
-  edtOdleglosc->setRange(kMinDistance, kMaxDistance);
+  edtOdleglosc->setRange(calc::kMinPlannedDistance, calc::kMaxPlannedDistance);
   edtOdleglosc->setSuffix(QStringLiteral(" m"));
   edtOdleglosc->setAccelerated(true);
   caption->setBuddy(edtOdleglosc);
