@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "widgets/controls.h"
 
 // The About window: title, version, the maker's copyright line and web

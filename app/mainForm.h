@@ -26,8 +26,8 @@
 #include <memory>
 #include <optional>
 
-#include "widgets/controls.h"
 #include "calc/zestaw.h"
+#include "widgets/controls.h"
 
 class QAction;
 class QMenu;

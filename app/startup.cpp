@@ -16,11 +16,11 @@
 
 #include "about/formAbout.h"
 #include "app/formPics.h"
-#include "widgets/buildInfo.h"
-#include "widgets/identity.h"
 #include "app/mainForm.h"
 #include "settings/formOpcje.h"
 #include "sheets/sheets.h"
+#include "widgets/buildInfo.h"
+#include "widgets/identity.h"
 
 namespace zakresomat::app {
 namespace {
@@ -73,8 +73,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
   // start one; this program has its own word for that.
   if (type == QtFatalMsg) noDisplay();
   const std::lock_guard lock(heldLock);
-  heldMessages()->push_back({type, context.file, context.function, context.category,
-                             context.line, text});
+  heldMessages()->push_back(
+      {type, context.file, context.function, context.category, context.line, text});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct DeviceRow {
   bool budgetBonus;  // set 1's device adds 0.5 dB to the link budget
 };
 
+// clang-format off
 inline constexpr std::array<DeviceRow, 5> kDevices{{
     {0, "Interepoch Acces Point",   true},
     {1, "Interepoch PCMCIA",        true},
@@ -22,6 +23,7 @@ inline constexpr std::array<DeviceRow, 5> kDevices{{
     {3, "LINKSYS AP WAP 11",        true},
     {4, "Karta PCI D-LINK DWL-520", false},
 }};
+// clang-format on
 
 struct CableRow {
   std::uint8_t position;
@@ -29,11 +31,13 @@ struct CableRow {
   double lossPerMetre;  // dB/m
 };
 
+// clang-format off
 inline constexpr std::array<CableRow, 3> kCables{{
     {0, "RG-58",  0.8},
     {1, "H-155",  0.62},
     {2, "H-1000", 0.25},
 }};
+// clang-format on
 
 // Cable lengths the dialog's bar offers, in whole metres.
 inline constexpr int kMinCableLength = 1;
@@ -50,6 +54,7 @@ struct AntennaRow {
 
 // Indexed by kind - 1. Kind 1 differs between the sets on purpose: only set
 // 1's internal antenna has a gain of exactly 1, which earns the 3.5 dB bonus.
+// clang-format off
 inline constexpr std::array<AntennaRow, 9> kAntennas{{
     {1, "Wewnętrzna", 1.0,  1.01, "1",  false},
     {2, "Brevan",     15.0, 15.0, "18", false},
@@ -61,6 +66,7 @@ inline constexpr std::array<AntennaRow, 9> kAntennas{{
     {8, "Orbel XP",   17.0, 17.0, "17", false},
     {9, "Inna",       0.0,  0.0,  "",   true},
 }};
+// clang-format on
 
 inline constexpr std::uint8_t kTypedGainKind = 9;
 

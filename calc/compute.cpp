@@ -73,9 +73,7 @@ Extended power(const Extended& base, const Extended& lnBase, const Extended& exp
 
 // A stored range: the extended value rounded to whole metres (ties to even),
 // then stored as a double.
-double wholeMetres(const Extended& value) {
-  return Extended(value.roundToInt64()).toDouble();
-}
+double wholeMetres(const Extended& value) { return Extended(value.roundToInt64()).toDouble(); }
 
 TZestaw* setByNumber(Link& link, std::uint8_t setNo) {
   if (setNo == 1) return &link.Zestaw1;

@@ -3,12 +3,12 @@
 #include <mpfr.h>
 
 #include <bit>
-#include <utility>
 #include <cassert>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "calc/extended_fast.h"
 #include "calc/float_error.h"
@@ -30,7 +30,7 @@ constexpr mpfr_prec_t kPrecision = Extended::kSignificandBits;
 
 // A 64-bit MPFR number on the stack: no malloc for a temporary.
 class Mp {
-public:
+ public:
   Mp() { mpfr_custom_init_set(x_, MPFR_NAN_KIND, 0, kPrecision, &limb_); }
   explicit Mp(const Extended& e) : Mp() { load(e); }
   Mp(const Mp&) = delete;
@@ -87,7 +87,7 @@ public:
     return Extended::fromBits(static_cast<std::uint16_t>(sign | (e + 16382)), m);
   }
 
-private:
+ private:
   mp_limb_t limb_ = 0;
   mpfr_t x_;
 };
@@ -96,7 +96,7 @@ private:
 // MPFR keeps both per thread; the previous range comes back afterwards, so
 // nothing outside an operation sees a change.
 class X87Range {
-public:
+ public:
   X87Range() : oldEmin_(mpfr_get_emin()), oldEmax_(mpfr_get_emax()) {
     mpfr_set_emin(kEmin);
     mpfr_set_emax(kEmax);
@@ -119,7 +119,7 @@ public:
     if (mpfr_overflow_p()) throw FloatError(FloatError::Kind::Overflow);
   }
 
-private:
+ private:
   mpfr_exp_t oldEmin_;
   mpfr_exp_t oldEmax_;
 };
@@ -159,7 +159,6 @@ Extended apply(UnaryOp op, const Extended& a) {
   return r.store();
 }
 
-
 }  // namespace
 
 Extended::Extended(double value) {
@@ -193,10 +192,12 @@ Extended::Extended(double value) {
 Extended::Extended(std::int64_t value) {
   if (value == 0) return;
   const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const int shift = std::countl_zero(magnitude);
   significand_ = magnitude << shift;
-  signExponent_ = static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExponentBias + 63 - shift));
+  signExponent_ =
+      static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExponentBias + 63 - shift));
 }
 
 std::optional<Extended> Extended::parseDecimal(std::string_view cDecimal) {
@@ -239,8 +240,9 @@ double Extended::toDouble() const {
     int exponent = (biased == 0 ? 1 : biased) - kExponentBias - shift;
     // Keep 53 bits for a normal double, fewer for a subnormal one; round
     // the rest to nearest, ties to even.
-    const int drop = exponent >= kMinDoubleExponent ? kDroppedBits
-                                                    : kDroppedBits + (kMinDoubleExponent - exponent);
+    const int drop = exponent >= kMinDoubleExponent
+                         ? kDroppedBits
+                         : kDroppedBits + (kMinDoubleExponent - exponent);
     std::uint64_t kept = 0;
     if (drop <= 64) {
       kept = drop == 64 ? 0 : m >> drop;
@@ -316,9 +318,7 @@ Extended::Decimal Extended::toDecimal(int digits) const {
   return result;
 }
 
-bool Extended::isNaN() const {
-  return !isFinite() && (significand_ & ~kIntegerBit) != 0;
-}
+bool Extended::isNaN() const { return !isFinite() && (significand_ & ~kIntegerBit) != 0; }
 
 bool Extended::isInteger() const {
   if (!isFinite()) return false;

@@ -19,7 +19,7 @@ namespace zakresomat::calc {
 // operation (a NaN result, a rounding to int64 that does not fit)
 // FloatError::Kind::Invalid. Underflow and inexact results raise nothing.
 class Extended {
-public:
+ public:
   static constexpr int kSignificandBits = 64;
   static constexpr int kExponentBias = 16383;
   static constexpr std::uint16_t kExponentMask = 0x7FFF;  // all ones: inf or NaN
@@ -104,7 +104,7 @@ public:
   // road is tested against.
   static Extended expByMpfr(const Extended& x);
 
-private:
+ private:
   std::uint16_t signExponent_ = 0;
   std::uint64_t significand_ = 0;
 };

@@ -86,14 +86,14 @@ std::optional<Extended> exp(const Extended& x) {
 
   // e^r - 1 = r + r^2/2 + ... + r^12/12!; the small tail in doubles.
   const double rr = r.hi;
-  double tail = 0x1.1eed8eff8d898p-29;          // 1/12!
-  tail = tail * rr + 0x1.ae64567f544e4p-26;     // 1/11!
-  tail = tail * rr + 0x1.27e4fb7789f5cp-22;     // 1/10!
-  tail = tail * rr + 0x1.71de3a556c734p-19;     // 1/9!
-  tail = tail * rr + 0x1.a01a01a01a01ap-16;     // 1/8!
-  tail = tail * rr + 0x1.a01a01a01a01ap-13;     // 1/7!
-  tail = tail * rr + 0x1.6c16c16c16c17p-10;     // 1/6!
-  tail = tail * rr + 0x1.1111111111111p-7;      // 1/5!
+  double tail = 0x1.1eed8eff8d898p-29;       // 1/12!
+  tail = tail * rr + 0x1.ae64567f544e4p-26;  // 1/11!
+  tail = tail * rr + 0x1.27e4fb7789f5cp-22;  // 1/10!
+  tail = tail * rr + 0x1.71de3a556c734p-19;  // 1/9!
+  tail = tail * rr + 0x1.a01a01a01a01ap-16;  // 1/8!
+  tail = tail * rr + 0x1.a01a01a01a01ap-13;  // 1/7!
+  tail = tail * rr + 0x1.6c16c16c16c17p-10;  // 1/6!
+  tail = tail * rr + 0x1.1111111111111p-7;   // 1/5!
   DoubleDouble q{tail, 0.0};
   q = add(mul(q, r), {0x1.5555555555555p-5, 0x1.5555555555555p-59});  // 1/4!
   q = add(mul(q, r), {0x1.5555555555555p-3, 0x1.5555555555555p-57});  // 1/3!

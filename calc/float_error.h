@@ -9,7 +9,7 @@ namespace zakresomat::calc {
 // that raised it at the failing step; whatever that command stored before
 // stays stored. The message carries no full stop: the error report adds it.
 class FloatError : public std::runtime_error {
-public:
+ public:
   enum class Kind {
     Overflow,      // "Floating point overflow"
     Invalid,       // "Invalid floating point operation"
@@ -23,7 +23,7 @@ public:
   // The text that the error report shows: the message and a full stop.
   std::string reportText() const;
 
-private:
+ private:
   Kind kind_;
 };
 

@@ -55,7 +55,7 @@ std::optional<double> convertGain(std::string_view text, char separator) {
   if (!cDecimal) return std::nullopt;
   const std::optional<Extended> value = Extended::parseDecimal(*cDecimal);
   if (!value) return std::nullopt;  // too large even for extended precision
-  return value->toDouble();          // 1E400: Overflow, raised here
+  return value->toDouble();         // 1E400: Overflow, raised here
 }
 
 std::string_view badGainMessage(std::uint8_t setNo) {

@@ -36,8 +36,8 @@ char userDecimalSeparator() {
   // MinGW's C++ library knows the "C" locale alone, so std::locale("")
   // would give '.' on a Polish Windows: ask the system instead.
   wchar_t buffer[8] = {};
-  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) == 2 &&
-      buffer[0] > 0 && buffer[0] < 0x80) {
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8) == 2 && buffer[0] > 0 &&
+      buffer[0] < 0x80) {
     point = static_cast<char>(buffer[0]);
   }
 #else
@@ -45,7 +45,7 @@ char userDecimalSeparator() {
   // global locale stays as it is. A multi-byte decimal point (U+066B in
   // ps_AF) shows here as its first byte, which is no ASCII character.
   try {
-    point = std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    point = std::use_facet<std::numpunct<char> >(std::locale("")).decimal_point();
   } catch (const std::runtime_error&) {
     // An unknown locale name: no regional settings to follow.
   }

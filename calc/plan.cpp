@@ -40,8 +40,8 @@ std::vector<RatesAtLength> ratesOverLength(const Link& accepted, std::uint8_t se
 }
 
 std::optional<std::string_view> rateAtDistance(const RateScale& scale, double distance) {
-  static constexpr std::array<std::string_view, kRateCount - 1> kRates{
-      "11 Mb", "5 Mb", "2 Mb", "1 Mb"};
+  static constexpr std::array<std::string_view, kRateCount - 1> kRates{"11 Mb", "5 Mb", "2 Mb",
+                                                                       "1 Mb"};
   for (std::size_t i = 0; i < kRates.size(); ++i) {
     if (!scale[i]) return std::nullopt;
     if (distance <= static_cast<double>(*scale[i])) return kRates[i];

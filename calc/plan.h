@@ -70,9 +70,9 @@ struct Clearance {
 // Precondition: distance >= 0.
 Clearance clearanceAt(double distance);
 
-inline constexpr double kChannelFrequency = 2.437e9;   // Hz, channel 6, mid-band
-inline constexpr double kSpeedOfLight = 299792458.0;   // m/s
-inline constexpr double kEarthRadius = 6371000.0;      // m
+inline constexpr double kChannelFrequency = 2.437e9;  // Hz, channel 6, mid-band
+inline constexpr double kSpeedOfLight = 299792458.0;  // m/s
+inline constexpr double kEarthRadius = 6371000.0;     // m
 // The effective earth radius factor k = 4/3 of a standard atmosphere.
 inline constexpr double kEarthFactorNumerator = 4.0;
 inline constexpr double kEarthFactorDenominator = 3.0;

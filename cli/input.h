@@ -19,7 +19,7 @@ inline constexpr std::size_t kMaxLineBytes = 65536;
 // LF or CRLF, so a file saved on Windows reads as its LF copy, and a UTF-8
 // byte-order mark at the very start of the stream is skipped.
 class LineReader {
-public:
+ public:
   // `onIdle` runs before a read that would wait for more input.
   LineReader(int fd, std::string_view name, std::function<void()> onIdle);
 
@@ -32,7 +32,7 @@ public:
   // A failed read throws IoError.
   std::optional<Line> next();
 
-private:
+ private:
   bool fill();  // reads more; false at the end of the input
   // The line of `length` bytes at `start`, LF excluded, as handed out.
   Line take(std::size_t start, std::size_t length) const;
@@ -44,10 +44,10 @@ private:
   std::string name_;
   std::function<void()> onIdle_;
   std::unique_ptr<char[]> buffer_;
-  std::size_t begin_ = 0;  // the first byte not yet handed out
-  std::size_t end_ = 0;    // one past the last byte read
+  std::size_t begin_ = 0;    // the first byte not yet handed out
+  std::size_t end_ = 0;      // one past the last byte read
   std::size_t scanned_ = 0;  // bytes from begin_ known to hold no newline
-  bool skipping_ = false;  // inside a refused line, looking for its end
+  bool skipping_ = false;    // inside a refused line, looking for its end
   bool atEnd_ = false;
   bool atStart_ = true;  // whether a byte-order mark may still be held
 };

@@ -117,9 +117,8 @@ std::string helpText() {
   line("gain1=TEXT, gain2=TEXT", "the typed gain in dBi: read with antenna kind " +
                                      std::to_string(calc::kTypedGainKind) + ",");
   line("", "and required with it");
-  line("distance=D",
-       "the planned link distance, " +
-           range(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m; adds:");
+  line("distance=D", "the planned link distance, " +
+                         range(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m; adds:");
   line("", "  rate_at_distance: the rate that reaches D,");
   line("", "  \"11 Mb\" or the like, or \"" + std::string(calc::kOutOfRangeText) + "\"");
   line("", "  fresnel_radius: the radius of the first Fresnel");

@@ -14,7 +14,7 @@ namespace zakresomat::cli {
 // A failed read or write of a standard stream. Its text names the stream and
 // the cause: "cannot write standard output: No space left on device".
 class IoError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -22,7 +22,7 @@ public:
 // out at flush(), or at flushIfFull() once a block has built up. Every
 // failure throws IoError.
 class Output {
-public:
+ public:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
 
   Output(int fd, std::string_view name);
@@ -33,7 +33,7 @@ public:
   }
   void flush();
 
-private:
+ private:
   int fd_;
   std::string name_;
   std::string buffer_;
@@ -65,7 +65,7 @@ std::optional<Format> formatNamed(std::string_view name);
 // error field of a row without one. A json object holds only what was
 // formed, and "error" only where there is one. Every row ends in LF.
 class RowWriter {
-public:
+ public:
   RowWriter(Output& out, Format format, std::vector<std::string> columns);
 
   // The names of the fields; nothing for json, whose fields carry them.
@@ -78,7 +78,7 @@ public:
   void error(std::string_view message);
   void end();
 
-private:
+ private:
   void field(std::string_view name, std::string_view value, bool quoted);
   void fillTo(std::size_t results);  // empty fields up to that many results
 

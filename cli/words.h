@@ -40,8 +40,8 @@ struct KeyRule {
   int LinkWords::*linkField;  // a key of the whole link, without a digit; nullptr otherwise
   int min;
   int max;
-  bool noneAllowed;           // `none`: no list entry selected
-  std::string meaning;        // "a length of 1 to 40 m": what the key takes
+  bool noneAllowed;     // `none`: no list entry selected
+  std::string meaning;  // "a length of 1 to 40 m": what the key takes
 };
 
 // device, cable, length, antenna, gain, distance: in this order.
@@ -57,7 +57,7 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line);
 // a range A..B or a list A,B,C. Each such key is a column; its values vary
 // over every combination, the last column fastest.
 struct TableColumn {
-  std::string key;          // "antenna2"
+  std::string key;  // "antenna2"
   const KeyRule* rule;
   int set;                  // 0 or 1
   std::vector<int> values;  // in the order written

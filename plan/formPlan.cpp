@@ -124,8 +124,8 @@ void TfrmPlan::ShowLink(const calc::Link& accepted, char separator) {
   try {
     calc::Link ranges = link_;
     calc::ComputeRange(ranges);
-    distance = static_cast<int>(std::clamp<double>(ranges.ZasiegOpt, calc::kMinPlannedDistance,
-                                                   calc::kMaxPlannedDistance));
+    distance = static_cast<int>(
+        std::clamp<double>(ranges.ZasiegOpt, calc::kMinPlannedDistance, calc::kMaxPlannedDistance));
   } catch (const calc::FloatError&) {
   }
 

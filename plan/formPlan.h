@@ -30,7 +30,8 @@ class RangeChart;
 // in words and as a side view.
 //
 // Modal, hidden between showings; the main window creates it when it is
-// first opened, and each opening starts at the first page. Esc, "Zamknij" and the title bar's close button close it.
+// first opened, and each opening starts at the first page. Esc, "Zamknij" and the title bar's close
+// button close it.
 class TfrmPlan : public zakresomat::widgets::ModalWindow {
   Q_OBJECT
 

@@ -15,7 +15,7 @@ namespace zakresomat::settings {
 class EditableList : public QComboBox {
   Q_OBJECT
 
-public:
+ public:
   explicit EditableList(QWidget* parent = nullptr);
 
   // The item whose text the box shows, counted from 0, letter case aside;

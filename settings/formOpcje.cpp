@@ -60,12 +60,12 @@ inline constexpr int kAntennaHeight = 17;
 // lengthen it, Home and End go to 1 m and 40 m) but for Left and Right,
 // which Qt's scroll bar turns round: here Left shortens and Right lengthens.
 class LengthBar : public QScrollBar {
-public:
+ public:
   LengthBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
     setFocusPolicy(Qt::StrongFocus);
   }
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Left) {
       triggerAction(SliderSingleStepSub);
@@ -95,6 +95,7 @@ struct AntennaButton {
 };
 
 // Top to bottom on each page.
+// clang-format off
 const std::array<AntennaButton, 18> kAntennaButtons{{
     {1, 1, &TfrmOpcje::optWewnetrzna01, &TfrmOpcje::optWewnetrzna01Click},
     {1, 2, &TfrmOpcje::optBrevan01,     &TfrmOpcje::optBrevan01Click},
@@ -115,6 +116,7 @@ const std::array<AntennaButton, 18> kAntennaButtons{{
     {2, 8, &TfrmOpcje::optOrbelXP02,    &TfrmOpcje::optOrbelXP02Click},
     {2, 9, &TfrmOpcje::optInna02,       &TfrmOpcje::optInna02Click},
 }};
+// clang-format on
 
 void showInformation(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
@@ -319,8 +321,9 @@ void TfrmOpcje::setupPage(const PageMembers& m) {
   this->*m.lengthBar = lengthBar;
   showLength(lengthLabel, lengthBar);
   // valueChanged comes only when the position really changes.
-  connect(lengthBar, &QScrollBar::valueChanged, this,
-          [this, handler = m.lengthChange] { zakresomat::widgets::runCommand([&] { (this->*handler)(); }); });
+  connect(lengthBar, &QScrollBar::valueChanged, this, [this, handler = m.lengthChange] {
+    zakresomat::widgets::runCommand([&] { (this->*handler)(); });
+  });
 
   auto* gainFrame = new QGroupBox(QStringLiteral(" Parametry anteny "), page);
   gainFrame->setGeometry(200, 248, 193, 81);
@@ -426,22 +429,22 @@ void TfrmOpcje::setupAccessibility() {
     const char* name;
     const char* description;
   } spoken[] = {
-      {GroupBox2,             "Rodzaj urządzenia, zestaw 1", ""},
+      {GroupBox2, "Rodzaj urządzenia, zestaw 1", ""},
       {cmbRodzajUrzadzenia01, "Rodzaj urządzenia, zestaw 1", ""},
-      {GroupBox1,             "Kabel, zestaw 1",             ""},
-      {cmbKabel01,            "Typ kabla, zestaw 1",         ""},
-      {scrDlugoscKabla01,     "Długość kabla, zestaw 1",     "W metrach, od 1 do 40"},
-      {RadioGroup1,           "Rodzaj anteny, zestaw 1",     ""},
-      {GroupBox3,             "Parametry anteny, zestaw 1",  ""},
-      {maskInna01,            "Zysk w dBi, zestaw 1",        ""},
-      {GroupBox4,             "Rodzaj urządzenia, zestaw 2", ""},
+      {GroupBox1, "Kabel, zestaw 1", ""},
+      {cmbKabel01, "Typ kabla, zestaw 1", ""},
+      {scrDlugoscKabla01, "Długość kabla, zestaw 1", "W metrach, od 1 do 40"},
+      {RadioGroup1, "Rodzaj anteny, zestaw 1", ""},
+      {GroupBox3, "Parametry anteny, zestaw 1", ""},
+      {maskInna01, "Zysk w dBi, zestaw 1", ""},
+      {GroupBox4, "Rodzaj urządzenia, zestaw 2", ""},
       {cmbRodzajUrzadzenia02, "Rodzaj urządzenia, zestaw 2", ""},
-      {GroupBox5,             "Kabel, zestaw 2",             ""},
-      {cmbKabel02,            "Typ kabla, zestaw 2",         ""},
-      {scrDlugoscKabla02,     "Długość kabla, zestaw 2",     "W metrach, od 1 do 40"},
-      {RadioGroup2,           "Rodzaj anteny, zestaw 2",     ""},
-      {GroupBox6,             "Parametry anteny, zestaw 2",  ""},
-      {maskInna02,            "Zysk w dBi, zestaw 2",        ""},
+      {GroupBox5, "Kabel, zestaw 2", ""},
+      {cmbKabel02, "Typ kabla, zestaw 2", ""},
+      {scrDlugoscKabla02, "Długość kabla, zestaw 2", "W metrach, od 1 do 40"},
+      {RadioGroup2, "Rodzaj anteny, zestaw 2", ""},
+      {GroupBox6, "Parametry anteny, zestaw 2", ""},
+      {maskInna02, "Zysk w dBi, zestaw 2", ""},
   };
   for (const auto& row : spoken) {
     row.control->setAccessibleName(QString::fromUtf8(row.name));

@@ -28,7 +28,7 @@ class EditableList;
 class TfrmOpcje : public zakresomat::widgets::ModalWindow {
   Q_OBJECT
 
-public:
+ public:
   // How a data message is shown: caption, text. The program shows a modal
   // box with the information icon and one OK button; tests record instead.
   using MessageBoxFn = std::function<void(const QString& caption, const QString& text)>;
@@ -134,11 +134,11 @@ public:
   double Zysk01 = 0.0;
   double Zysk02 = 0.0;
 
-protected:
+ protected:
   // Esc presses "Anuluj".
   void keyPressEvent(QKeyEvent* event) override;
 
-private:
+ private:
   // Which members hold one set's controls; the two pages share one layout.
   struct PageMembers;
 

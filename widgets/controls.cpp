@@ -164,9 +164,8 @@ void Picture::decode() const {
   // Decoded ahead for another screen than the one it is shown on, it is
   // decoded again here.
   const qreal ratio = devicePixelRatioF();
-  const QPixmap picture = ahead.valid() && aheadRatio_ == ratio
-                              ? QPixmap::fromImage(ahead.get())
-                              : resourcePicture(resource, ratio);
+  const QPixmap picture = ahead.valid() && aheadRatio_ == ratio ? QPixmap::fromImage(ahead.get())
+                                                                : resourcePicture(resource, ratio);
   const_cast<Picture*>(this)->setPixmap(picture);
 }
 
@@ -250,7 +249,7 @@ QImage resourceImage(const QString& path, qreal devicePixelRatio) {
     const qsizetype dot = path.lastIndexOf(u'.');
     const bool hasSuffix = dot > path.lastIndexOf(u'/');
     const QString twice = hasSuffix ? path.left(dot) + QLatin1String("@2x") + path.mid(dot)
-                                : path + QLatin1String("@2x");
+                                    : path + QLatin1String("@2x");
     // Where Qt's reading of "@2x" is switched off (QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING),
     // the large picture would show at twice the size: the plain one is taken then.
     if (picture.load(twice) && picture.devicePixelRatio() == 2.0) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <future>
@@ -105,10 +105,10 @@ class Picture : public QLabel {
  private:
   void decode() const;
 
-  QString resource_;         // the resource it shows, if any
-  mutable QString pending_;  // the resource not yet decoded
+  QString resource_;                          // the resource it shows, if any
+  mutable QString pending_;                   // the resource not yet decoded
   mutable std::shared_future<QImage> ahead_;  // its decoding, when Ahead
-  qreal aheadRatio_ = 1.0;                      // for this device pixel ratio
+  qreal aheadRatio_ = 1.0;                    // for this device pixel ratio
   bool pressed_ = false;
 };
 

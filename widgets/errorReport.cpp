@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "widgets/identity.h"
 #include "calc/float_error.h"
+#include "widgets/identity.h"
 
 namespace zakresomat::widgets {
 namespace {

@@ -41,8 +41,7 @@ class IconDecodedAhead : public QIconEngine {
   QIconEngine* clone() const override { return new IconDecodedAhead(*this); }
   QString key() const override { return QStringLiteral("IconDecodedAhead"); }
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-             QIcon::State state) override {
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     icon().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

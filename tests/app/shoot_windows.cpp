@@ -13,8 +13,8 @@
 // shows the mouse over a tab at a scale of 2.
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>

@@ -28,10 +28,7 @@
 #include <functional>
 
 #include "about/formAbout.h"
-#include "widgets/errorReport.h"
 #include "app/formPics.h"
-#include "widgets/buildInfo.h"
-#include "widgets/identity.h"
 #include "app/mainForm.h"
 #include "app/printing.h"
 #include "app/startup.h"
@@ -46,6 +43,9 @@
 #include "sheets/formZelv.h"
 #include "sheets/sheetForm.h"
 #include "tests/app/driving.h"
+#include "widgets/buildInfo.h"
+#include "widgets/errorReport.h"
+#include "widgets/identity.h"
 
 using zakresomat::sheets::TSheetForm;
 using zk_test::backToMain;
@@ -961,9 +961,9 @@ void MainFormTest::printDialogOffersNoPageChoice() {
     return widget && widget->isVisible();
   };
   QVERIFY(shown("copies"));  // the unfolded settings are on screen
-  for (const char* choice : {"gbPrintRange", "printAll", "printRange", "from", "to",
-                             "pagesRadioButton", "pagesLineEdit", "printSelection",
-                             "printCurrentPage", "pageSetCombo"}) {
+  for (const char* choice :
+       {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+        "printSelection", "printCurrentPage", "pageSetCombo"}) {
     QVERIFY2(!shown(choice), choice);
   }
 }

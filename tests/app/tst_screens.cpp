@@ -32,14 +32,19 @@ constexpr QPoint kAboutPlace{250, 160};
 // The frame lies inside the area wherever it fits, and starts at the
 // area's edge where it is larger; it stands at `place` (taken from the
 // corner of `screen`) where that fits.
-void expectOnScreen(const QWidget* window, const QScreen* screen, QPoint place,
-                    QSize clientSize) {
+void expectOnScreen(const QWidget* window, const QScreen* screen, QPoint place, QSize clientSize) {
   const QRect frame = window->frameGeometry();
   const QRect area = screen->availableGeometry();
   const QString where = QStringLiteral("%1: frame %2,%3 %4x%5 on %6,%7 %8x%9")
                             .arg(window->windowTitle())
-                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                            .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(area.x())
+                            .arg(area.y())
+                            .arg(area.width())
+                            .arg(area.height());
   QVERIFY2(window->size() == clientSize, qPrintable(where + ": resized"));
   const auto axis = [&](int start, int length, int areaStart, int areaLength) {
     return length <= areaLength ? start >= areaStart && start + length <= areaStart + areaLength
@@ -82,17 +87,17 @@ void ScreensTest::frameInsideMovesOnlyAsFarAsNeeded_data() {
   // 1366 x 768 at 150 % is 910 x 512; a 48-pixel taskbar takes 32 of them.
   const QRect laptop150(0, 0, 910, 480);
   QTest::newRow("fits: stays") << QRect(174, 64, 560, 400) << laptop150 << QPoint(174, 64);
-  QTest::newRow("bottom under the taskbar: up") << QRect(174, 64, 560, 450) << laptop150
-                                                << QPoint(174, 30);
+  QTest::newRow("bottom under the taskbar: up")
+      << QRect(174, 64, 560, 450) << laptop150 << QPoint(174, 30);
   QTest::newRow("right edge: left") << QRect(500, 10, 560, 400) << laptop150 << QPoint(350, 10);
-  QTest::newRow("taller than the area: top") << QRect(174, 64, 560, 520) << laptop150
-                                             << QPoint(174, 0);
-  QTest::newRow("wider and taller: corner") << QRect(174, 64, 1000, 600) << laptop150
-                                            << QPoint(0, 0);
-  QTest::newRow("above and left of the area: in") << QRect(-20, -5, 300, 200)
-                                                  << QRect(0, 32, 1366, 736) << QPoint(0, 32);
-  QTest::newRow("second screen to the right") << QRect(1300, 100, 300, 200)
-                                              << QRect(1366, 0, 1920, 1040) << QPoint(1366, 100);
+  QTest::newRow("taller than the area: top")
+      << QRect(174, 64, 560, 520) << laptop150 << QPoint(174, 0);
+  QTest::newRow("wider and taller: corner")
+      << QRect(174, 64, 1000, 600) << laptop150 << QPoint(0, 0);
+  QTest::newRow("above and left of the area: in")
+      << QRect(-20, -5, 300, 200) << QRect(0, 32, 1366, 736) << QPoint(0, 32);
+  QTest::newRow("second screen to the right")
+      << QRect(1300, 100, 300, 200) << QRect(1366, 0, 1920, 1040) << QPoint(1366, 100);
 }
 
 void ScreensTest::frameInsideMovesOnlyAsFarAsNeeded() {
@@ -124,7 +129,8 @@ void ScreensTest::everyWindowOnTheMainWindowsScreen() {
   QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
   QVERIFY(settings.shown);
   QVERIFY2(frmMain->link.UstawieniaOK, "OK did not accept the settings");
-  checkWhenOpened(zakresomat::sheets::frmBrevan, kBrevanPlace, [] { frmMain->mnuBrevan->trigger(); });
+  checkWhenOpened(zakresomat::sheets::frmBrevan, kBrevanPlace,
+                  [] { frmMain->mnuBrevan->trigger(); });
   checkWhenOpened(frmAbout, kAboutPlace, [] { frmMain->mnuAbout->trigger(); });
 
   // The planning window, made at its first opening, centred over the main
@@ -137,8 +143,8 @@ void ScreensTest::everyWindowOnTheMainWindowsScreen() {
       planShown = true;
       QRect centred(QPoint(), frmPlan->sizeHint());
       centred.moveCenter(frmMain->frameGeometry().center());
-      expectOnScreen(frmPlan, mainScreen(),
-                     centred.topLeft() - mainScreen()->geometry().topLeft(), frmPlan->size());
+      expectOnScreen(frmPlan, mainScreen(), centred.topLeft() - mainScreen()->geometry().topLeft(),
+                     frmPlan->size());
     }
     // Closed whatever happened, so that a failure cannot leave the test in
     // the window's modal loop.

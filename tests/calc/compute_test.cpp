@@ -1,3 +1,5 @@
+#include "calc/compute.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/compute.h"
 #include "calc/float_error.h"
 #include "tests/calc/link_fixture.h"
 
@@ -134,7 +135,7 @@ TEST(CalculateTexts, FailingStepsAsTheBudgetRises) {
     const char* name;
     double budget;
     Kind error;
-    int rangesStored;    // Zasieg, ZasiegOpt, ZasiegMax in that order
+    int rangesStored;  // Zasieg, ZasiegOpt, ZasiegMax in that order
     int textsDelivered;
   };
   const Step steps[] = {

@@ -1,3 +1,5 @@
+#include "calc/extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "calc/extended.h"
 #include "calc/float_error.h"
 
 namespace zakresomat::calc {
@@ -42,7 +43,8 @@ TEST(Extended, RoundsToInt64WithTiesToEven) {
       {"tiny", Extended(1e-300), 0},
       {"2^63 - 1", Extended(INT64_MAX), INT64_MAX},
       {"-2^63", -two63, INT64_MIN},
-      {"2^62 + 0.5 needs all 64 bits", Extended(std::int64_t{1} << 62) + Extended(0.5), std::int64_t{1} << 62},
+      {"2^62 + 0.5 needs all 64 bits", Extended(std::int64_t{1} << 62) + Extended(0.5),
+       std::int64_t{1} << 62},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,7 +54,8 @@ TEST(Extended, RoundsToInt64WithTiesToEven) {
   const Extended justBelow = two63 - Extended(0.5);
   EXPECT_EQ(errorOf([&] { (void)justBelow.roundToInt64(); }), FloatError::Kind::Invalid);
   EXPECT_EQ(errorOf([&] { (void)two63.roundToInt64(); }), FloatError::Kind::Invalid);
-  EXPECT_EQ(errorOf([&] { (void)(-two63 - Extended(1)).roundToInt64(); }), FloatError::Kind::Invalid);
+  EXPECT_EQ(errorOf([&] { (void)(-two63 - Extended(1)).roundToInt64(); }),
+            FloatError::Kind::Invalid);
   EXPECT_EQ(errorOf([&] { (void)Extended(1e300).roundToInt64(); }), FloatError::Kind::Invalid);
 }
 
@@ -74,7 +77,8 @@ TEST(Extended, ErrorsOfTheExtendedRange) {
   EXPECT_EQ(errorOf([&] { (void)Extended::exp(Extended(11357.0)); }), FloatError::Kind::Overflow);
   EXPECT_TRUE(Extended::exp(Extended(-20000.0)).isZero()) << "underflow is no error";
   EXPECT_EQ(errorOf([&] { (void)Extended::ln(Extended(-1.0)); }), FloatError::Kind::Invalid);
-  EXPECT_EQ(errorOf([&] { (void)(Extended(1.0) / Extended(0.0)); }), FloatError::Kind::DivideByZero);
+  EXPECT_EQ(errorOf([&] { (void)(Extended(1.0) / Extended(0.0)); }),
+            FloatError::Kind::DivideByZero);
   // The smallest subnormal halves to zero: a tie that goes to the even 0.
   const Extended tiny = Extended::fromBits(0, 1);
   EXPECT_TRUE((tiny / Extended(2)).isZero());
@@ -91,7 +95,6 @@ TEST(Extended, ConstantsAreTheNearestExtendedValues) {
   EXPECT_TRUE(factor * Extended(120.0) == Extended(298.5));
   EXPECT_EQ((factor * Extended(120.0)).roundToInt64(), 298);
 }
-
 
 // The quick e^x must give MPFR's correctly rounded bits, or leave the work to
 // MPFR: any argument, all 64 bits of it in use.
@@ -164,33 +167,45 @@ std::string describe(const Extended& e) {
 // and round, 65 apart included), with some far apart, some at the ends of
 // the range and some subnormal.
 class OperandSource {
-public:
+ public:
   explicit OperandSource(std::uint64_t seed) : random_(seed) {}
 
   std::pair<Extended, Extended> next() {
     const int base = pickExponent();
     const int spread = static_cast<int>(random_() % 8);
-    const int delta = spread < 6 ? static_cast<int>(random_() % 70) - 35 : static_cast<int>(random_() % 4000) - 2000;
+    const int delta = spread < 6 ? static_cast<int>(random_() % 70) - 35
+                                 : static_cast<int>(random_() % 4000) - 2000;
     return {make(base), make(std::clamp(base + delta, 0, 0x7FFE))};
   }
 
-private:
+ private:
   int pickExponent() {
     switch (random_() % 10) {
-      case 0: return static_cast<int>(random_() % 130);           // subnormal and low
-      case 1: return 0x7FFE - static_cast<int>(random_() % 130);  // near overflow
-      case 2: return static_cast<int>(random_() % 0x7FFF);
-      default: return 16383 + static_cast<int>(random_() % 200) - 100;
+      case 0:
+        return static_cast<int>(random_() % 130);  // subnormal and low
+      case 1:
+        return 0x7FFE - static_cast<int>(random_() % 130);  // near overflow
+      case 2:
+        return static_cast<int>(random_() % 0x7FFF);
+      default:
+        return 16383 + static_cast<int>(random_() % 200) - 100;
     }
   }
 
   Extended make(int exponent) {
     std::uint64_t significand = random_();
     switch (random_() % 6) {
-      case 0: significand &= 0xFFFFFFFFFFFFF800u; break;  // a double's bits
-      case 1: significand |= 0x7FFu; break;               // long runs of ones
-      case 2: significand = 0x8000000000000000u | (random_() % 4); break;
-      default: break;
+      case 0:
+        significand &= 0xFFFFFFFFFFFFF800u;
+        break;  // a double's bits
+      case 1:
+        significand |= 0x7FFu;
+        break;  // long runs of ones
+      case 2:
+        significand = 0x8000000000000000u | (random_() % 4);
+        break;
+      default:
+        break;
     }
     if (exponent == 0) {
       significand &= 0x7FFFFFFFFFFFFFFFu;
@@ -213,24 +228,41 @@ void expectSameAsNative(Op op, const Extended& a, const Extended& b) {
   const long double y = toNative(b);
   long double expected = 0;
   switch (op) {
-    case Op::Add: expected = x + y; break;
-    case Op::Sub: expected = x - y; break;
-    case Op::Mul: expected = x * y; break;
-    case Op::Div: expected = x / y; break;
+    case Op::Add:
+      expected = x + y;
+      break;
+    case Op::Sub:
+      expected = x - y;
+      break;
+    case Op::Mul:
+      expected = x * y;
+      break;
+    case Op::Div:
+      expected = x / y;
+      break;
   }
   Extended got;
   bool threw = false;
   try {
     switch (op) {
-      case Op::Add: got = a + b; break;
-      case Op::Sub: got = a - b; break;
-      case Op::Mul: got = a * b; break;
-      case Op::Div: got = a / b; break;
+      case Op::Add:
+        got = a + b;
+        break;
+      case Op::Sub:
+        got = a - b;
+        break;
+      case Op::Mul:
+        got = a * b;
+        break;
+      case Op::Div:
+        got = a / b;
+        break;
     }
   } catch (const FloatError&) {
     threw = true;
   }
-  const std::string where = describe(a) + " op" + std::to_string(static_cast<int>(op)) + " " + describe(b);
+  const std::string where =
+      describe(a) + " op" + std::to_string(static_cast<int>(op)) + " " + describe(b);
   if (std::isinf(expected) || std::isnan(expected)) {
     ASSERT_TRUE(threw) << where;
     return;
@@ -311,7 +343,8 @@ TEST(ExtendedDifferential, LnAndExpWithinOneUnit) {
   std::uniform_real_distribution<double> expArgument(-11000.0, 11000.0);
   std::uniform_real_distribution<double> lnArgument(-300.0, 300.0);
   const auto ulpsApart = [](long double a, long double b) {
-    const long double ulp = std::nextafter(std::fabs(a), static_cast<long double>(INFINITY)) - std::fabs(a);
+    const long double ulp =
+        std::nextafter(std::fabs(a), static_cast<long double>(INFINITY)) - std::fabs(a);
     return std::fabs(a - b) / ulp;
   };
   for (int i = 0; i < kDifferentialPairs; ++i) {
@@ -324,7 +357,9 @@ TEST(ExtendedDifferential, LnAndExpWithinOneUnit) {
   }
 }
 #else
-TEST(ExtendedDifferential, NeedsNativeX87) { GTEST_SKIP() << "long double is not the x87 format here"; }
+TEST(ExtendedDifferential, NeedsNativeX87) {
+  GTEST_SKIP() << "long double is not the x87 format here";
+}
 #endif
 
 }  // namespace

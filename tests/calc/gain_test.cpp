@@ -1,3 +1,5 @@
+#include "calc/gain.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,7 +12,6 @@
 
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
-#include "calc/gain.h"
 #include "calc/locale_separator.h"
 #include "tests/calc/link_fixture.h"
 
@@ -75,8 +76,10 @@ TEST(ConvertGain, AcceptedRefusedAndOverflowingTexts) {
       // "12.5" is the wrong mark for ','; for '.', "12,5" is.
       if (separator == '.') {
         for (char& ch : input) {
-          if (ch == ',') ch = '.';
-          else if (ch == '.') ch = ',';
+          if (ch == ',')
+            ch = '.';
+          else if (ch == '.')
+            ch = ',';
         }
       }
       SCOPED_TRACE("\"" + input + "\" separator " + separator);

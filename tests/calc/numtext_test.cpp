@@ -1,10 +1,11 @@
+#include "calc/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "calc/extended.h"
-#include "calc/numtext.h"
 #include "tests/calc/link_fixture.h"
 
 namespace zakresomat::calc {
@@ -46,7 +47,8 @@ TEST(NumberText, GeneralFormatWith15Digits) {
       // Taken to 18 digits first with ties to even, then cut to 15: the
       // 19-digit 1000000000000004995 becomes ...500, whose 16th digit 5
       // rounds up; ...4985 stays ...498 and does not.
-      {"18-digit tie to even, odd", Extended(std::int64_t{1000000000000004995}), "1,00000000000001E18"},
+      {"18-digit tie to even, odd", Extended(std::int64_t{1000000000000004995}),
+       "1,00000000000001E18"},
       {"18-digit tie to even, even", Extended(std::int64_t{1000000000000004985}), "1E18"},
       {"tie off the whole numbers, odd", half(200000000000000999), "1,00000000000001E17"},
       {"tie off the whole numbers, even", half(200000000000000997), "1E17"},
@@ -109,7 +111,8 @@ TEST(NumberText, FractionsCutAsMpfrsDigits) {
     // Fixed notation: every value here lies between 10^-3 and 10^15.
     std::string text = d.negative ? "-" : "";
     if (exponent <= 0) return text + "0." + std::string(-exponent, '0') + digits;
-    if (static_cast<int>(digits.size()) <= exponent) return text + digits + std::string(exponent - digits.size(), '0');
+    if (static_cast<int>(digits.size()) <= exponent)
+      return text + digits + std::string(exponent - digits.size(), '0');
     return text + digits.substr(0, exponent) + "." + digits.substr(exponent);
   };
   std::mt19937_64 random(7);

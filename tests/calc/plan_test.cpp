@@ -1,3 +1,5 @@
+#include "calc/plan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "calc/compute.h"
 #include "calc/float_error.h"
-#include "calc/plan.h"
 #include "tests/calc/link_fixture.h"
 
 namespace zakresomat::calc {
@@ -63,8 +64,13 @@ TEST(Clearance, DecimetreText) {
 TEST(RateAtDistance, ReadsTheScale) {
   const RateScale scale{120, 144, 173, 299, 358};
   const std::pair<double, const char*> rows[] = {
-      {1, "11 Mb"}, {120, "11 Mb"}, {120.5, "5 Mb"}, {150, "2 Mb"},
-      {299, "1 Mb"}, {300, "poza zasięgiem"}, {100000, "poza zasięgiem"},
+      {1, "11 Mb"},
+      {120, "11 Mb"},
+      {120.5, "5 Mb"},
+      {150, "2 Mb"},
+      {299, "1 Mb"},
+      {300, "poza zasięgiem"},
+      {100000, "poza zasięgiem"},
   };
   for (const auto& [distance, rate] : rows) {
     SCOPED_TRACE(distance);

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
 #include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -51,7 +50,8 @@ std::vector<std::string> environmentWith(const std::string& locale) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string var = *e;
-    if (var.starts_with("LC_") || var.starts_with("LANG=") || var.starts_with("LANGUAGE=")) continue;
+    if (var.starts_with("LC_") || var.starts_with("LANG=") || var.starts_with("LANGUAGE="))
+      continue;
     env.push_back(var);
   }
   env.push_back("LC_ALL=" + locale);
@@ -67,10 +67,10 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 // What the child's standard streams are.
 struct Streams {
-  std::string inPath = "";      // empty: `input`, through a file
-  std::string outPath = "";     // empty: captured; "closed": no standard output at all
+  std::string inPath = "";   // empty: `input`, through a file
+  std::string outPath = "";  // empty: captured; "closed": no standard output at all
   std::string locale = "C";
-  long addressSpaceKiB = 0;     // a limit as `ulimit -v` sets it; 0: none
+  long addressSpaceKiB = 0;  // a limit as `ulimit -v` sets it; 0: none
 };
 
 pid_t spawnTool(std::vector<std::string> args, const Streams& streams,
@@ -110,9 +110,11 @@ ToolRun runTool(const std::vector<std::string>& args, const std::string& input =
   if (streams.outPath == "closed") {
     posix_spawn_file_actions_addclose(&actions, 1);
   } else {
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
   }
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   const int status = exitStatus(spawnTool(args, streams, actions));
   posix_spawn_file_actions_destroy(&actions);
 
@@ -226,7 +228,8 @@ TEST(ZakresomatCalc, BatchGivesOneLinePerLink) {
 TEST(ZakresomatCalc, BatchWithoutErrorsExitsZero) {
   // An empty line is the default link; CRLF line ends and a last line
   // without one are read as well.
-  const ToolRun run = runTool({"--batch", "--separator", "."}, "\nantenna2=2 length2=16\r\nlength1=40");
+  const ToolRun run =
+      runTool({"--batch", "--separator", "."}, "\nantenna2=2 length2=16\r\nlength1=40");
   EXPECT_EQ(run.out,
             kCaseA + kCaseC + tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi"));
   EXPECT_EQ(run.status, 0);
@@ -242,21 +245,27 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
       {"device3=1", "error: line 1: unknown key \"device3\"."},
       {"length1=41", "error: line 1: the key \"length1\" takes a length of 1 to 40 m, not \"41\"."},
       {"length2=0", "error: line 1: the key \"length2\" takes a length of 1 to 40 m, not \"0\"."},
-      {"device1=5", "error: line 1: the key \"device1\" takes a device position 0 to 4 or none, not \"5\"."},
-      {"antenna1=none", "error: line 1: the key \"antenna1\" takes an antenna kind 1 to 9, not \"none\"."},
-      {"cable2=1.5", "error: line 1: the key \"cable2\" takes a cable position 0 to 2 or none, not \"1.5\"."},
+      {"device1=5",
+       "error: line 1: the key \"device1\" takes a device position 0 to 4 or none, not \"5\"."},
+      {"antenna1=none",
+       "error: line 1: the key \"antenna1\" takes an antenna kind 1 to 9, not \"none\"."},
+      {"cable2=1.5",
+       "error: line 1: the key \"cable2\" takes a cable position 0 to 2 or none, not \"1.5\"."},
       {"antenna2=9", "error: line 1: the key \"gain2\" is required with antenna2=9."},
       {"length1", "error: line 1: the word \"length1\" is not key=value."},
       {"length1=3 length1=4", "error: line 1: the key \"length1\" is given twice."},
-      {"distance=0", "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"0\"."},
+      {"distance=0",
+       "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"0\"."},
       {"distance=100001",
        "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"100001\"."},
-      {"distance=1,5", "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"1,5\"."},
+      {"distance=1,5",
+       "error: line 1: the key \"distance\" takes a distance of 1 to 100000 m, not \"1,5\"."},
       {"distance1=5", "error: line 1: unknown key \"distance1\"."},
       {"distance=5 distance=6", "error: line 1: the key \"distance\" is given twice."},
       {"antenna1=9 gain1=12dBi antenna2=9 gain2=x",
        "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
-      {"antenna2=9 gain2=12.5", "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2"},
+      {"antenna2=9 gain2=12.5",
+       "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2"},
       {"antenna1=9 gain1=1E400", "error: Floating point overflow."},
       // Both gains fail: the dialog reports set 1's text before set 2's
       // overflow, so that is the first failure; set 1's overflow ends the
@@ -265,12 +274,14 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
        "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
       {"antenna1=9 gain1=1E400 antenna2=9 gain2=abc", "error: Floating point overflow."},
       // Linux and Windows alike refuse a gain that is no number.
-      {"antenna1=9 gain1=½", "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
+      {"antenna1=9 gain1=½",
+       "error: Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1"},
       // A gain key is ignored unless its antenna is "Inna".
       {"gain1=abc", "94 m\t113 m\t135 m\t234 m\t281 m\t113 m\t234 m\t1,74 dBi\t1,74 dBi"},
       // A fresh link with no cable: no name and 0 dB/m, the connector alone;
       // no device: no 0.5 dB. Budget 1.01 + 1 - 0.8 - 3 + 3.5 = 1.71 dB.
-      {"cable1=none device1=none", "98 m\t118 m\t141 m\t244 m\t293 m\t118 m\t244 m\t1,1 dBi\t1,74 dBi"},
+      {"cable1=none device1=none",
+       "98 m\t118 m\t141 m\t244 m\t293 m\t118 m\t244 m\t1,1 dBi\t1,74 dBi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -278,7 +289,8 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
     EXPECT_EQ(run.out, tsvRow(c.output));
   }
   const ToolRun numbered = runTool({"--batch", "--separator", ","}, "\n\nfoo1=1\n");
-  EXPECT_NE(numbered.out.find("error: line 3: unknown key \"foo1\"."), std::string::npos) << numbered.out;
+  EXPECT_NE(numbered.out.find("error: line 3: unknown key \"foo1\"."), std::string::npos)
+      << numbered.out;
 }
 
 // Input quoted in a message can neither drive the terminal nor break UTF-8:
@@ -329,16 +341,27 @@ TEST(ZakresomatCalc, OneLinkFromTheCommandLine) {
   run = runTool({"--separator=,", "antenna1=9", "gain1=157", "antenna2=9", "gain2=157", "cable1=2",
                  "cable2=2", "device1=2"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("Odległość przy 1 Mb: 7,82838454516561E18 m\nerror: Invalid floating point operation.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find(
+          "Odległość przy 1 Mb: 7,82838454516561E18 m\nerror: Invalid floating point operation.\n"),
+      std::string::npos)
       << run.out;
 }
 
 TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--separator"}, {"--frobnicate"}, {"-x"}, {"length1=99"}, {"--batch", "length1=2"},
-      {"--batch", "--table"}, {"--format", "xml", "--batch"}, {"--format"}, {"--header"},
-      {"--table", "length1=1..41"}, {"--table", "antenna1=8,9"}, {"--table", "cable1=none..2"},
+      {"--separator"},
+      {"--frobnicate"},
+      {"-x"},
+      {"length1=99"},
+      {"--batch", "length1=2"},
+      {"--batch", "--table"},
+      {"--format", "xml", "--batch"},
+      {"--format"},
+      {"--header"},
+      {"--table", "length1=1..41"},
+      {"--table", "antenna1=8,9"},
+      {"--table", "cable1=none..2"},
       {"--table", "length1=1..40", "length2=1..40", "antenna1=1..9", "antenna2=1..9", "gain1=1",
        "gain2=1", "cable1=0..2", "device1=0..4"},  // 1,944,000 rows
   };
@@ -379,8 +402,10 @@ TEST(ZakresomatCalc, TableRangesTakeAStep) {
 // it, and nothing else.
 TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
   const std::pair<const char*, const char*> cases[] = {
-      {"device1=0..none", "none cannot end a range: the key \"device1\" takes none alone or in a list"},
-      {"cable2=none..2", "none cannot begin a range: the key \"cable2\" takes none alone or in a list"},
+      {"device1=0..none",
+       "none cannot end a range: the key \"device1\" takes none alone or in a list"},
+      {"cable2=none..2",
+       "none cannot begin a range: the key \"cable2\" takes none alone or in a list"},
       {"antenna1=none..2", "the key \"antenna1\" takes an antenna kind 1 to 9, not \"none\""},
       {"length1=1..40/0", "the key \"length1\" takes a step of 1 to 40, not \"0\""},
       {"length1=1..40/41", "the key \"length1\" takes a step of 1 to 40, not \"41\""},
@@ -393,13 +418,15 @@ TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
     SCOPED_TRACE(word);
     const ToolRun run = runTool({"--table", word});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+    EXPECT_EQ(run.err,
+              std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
   }
 }
 
 // A separator must not be taken for part of a number, a word or a line.
 TEST(ZakresomatCalc, SeparatorIsOnePrintableCharacterOfItsOwn) {
-  for (const char* refused : {"\n", "\t", " ", "5", "e", "E", "+", "-", "=", "ab", "", "\x7F", "ł"}) {
+  for (const char* refused :
+       {"\n", "\t", " ", "5", "e", "E", "+", "-", "=", "ab", "", "\x7F", "ł"}) {
     SCOPED_TRACE(::testing::PrintToString(std::string(refused)));
     EXPECT_EQ(runTool({"--separator", refused}).status, 2);
     EXPECT_EQ(runTool({std::string("--separator=") + refused}).status, 2);
@@ -422,7 +449,8 @@ TEST(ZakresomatCalc, SeparatorComesFromTheRegionalSettings) {
                         Case{"no_SUCH.locale", "1.74 dBi"}}) {
     SCOPED_TRACE(c.locale);
     const ToolRun run = runTool({}, "", {.locale = c.locale});
-    EXPECT_NE(run.out.find(std::string("Strata na kablu i złączu, zestaw 1: ") + c.loss), std::string::npos)
+    EXPECT_NE(run.out.find(std::string("Strata na kablu i złączu, zestaw 1: ") + c.loss),
+              std::string::npos)
         << run.out;
   }
 }
@@ -449,7 +477,8 @@ TEST(ZakresomatCalc, ManPageNamesEveryOptionKeyAndField) {
   const std::string help = runTool({"--help"}).out;
   std::set<std::string> names;
   const std::regex name(R"((--?[a-z]+)|\b([a-z]+[12]?)=)");
-  for (auto it = std::sregex_iterator(help.begin(), help.end(), name); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), name); it != std::sregex_iterator();
+       ++it) {
     names.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
   }
   EXPECT_GT(names.size(), 16u);
@@ -474,8 +503,12 @@ TEST(ZakresomatCalc, ReadAndWriteFaultsExitThree) {
     const char* cause;
   };
   const Case cases[] = {
-      {"full disk", {.outPath = "/dev/full"}, "cannot write standard output: No space left on device"},
-      {"closed standard output", {.outPath = "closed"}, "cannot write standard output: Bad file descriptor"},
+      {"full disk",
+       {.outPath = "/dev/full"},
+       "cannot write standard output: No space left on device"},
+      {"closed standard output",
+       {.outPath = "closed"},
+       "cannot write standard output: Bad file descriptor"},
       {"directory as input", {.inPath = "/"}, "cannot read standard input: Is a directory"},
   };
   for (const Case& c : cases) {
@@ -537,7 +570,8 @@ TEST(ZakresomatCalc, BrokenPipeExitsThree) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   const pid_t pid = spawnTool({"--help"}, {}, actions);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
@@ -676,10 +710,11 @@ TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
   // The one link: three lines after the nine, with the separator given.
   const ToolRun one = runTool({"--separator", ".", "antenna2=2", "length2=16", "distance=1000"});
   EXPECT_EQ(one.status, 0);
-  EXPECT_TRUE(one.out.ends_with("Strata na kablu i złączu, zestaw 2: 11.34 dBi\n"
-                                "Prędkość przy odległości 1000 m: poza zasięgiem\n"
-                                "Promień pierwszej strefy Fresnela w połowie trasy: 5.5 m\n"
-                                "Wysokość anten nad najwyższą przeszkodą w połowie trasy: 3.3 m\n"))
+  EXPECT_TRUE(
+      one.out.ends_with("Strata na kablu i złączu, zestaw 2: 11.34 dBi\n"
+                        "Prędkość przy odległości 1000 m: poza zasięgiem\n"
+                        "Promień pierwszej strefy Fresnela w połowie trasy: 5.5 m\n"
+                        "Wysokość anten nad najwyższą przeszkodą w połowie trasy: 3.3 m\n"))
       << one.out;
 
   // A computation that fails gives none of the three, in any form.
@@ -702,15 +737,13 @@ TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
 // the line at the cap is taken and the one past it refused either way.
 TEST(ZakresomatCalc, CrlfAndByteOrderMarkReadAsTheLfCopy) {
   const std::string atTheLimit = "length1=1" + std::string(65536 - 9, ' ');
-  const std::string lf =
-      atTheLimit + "\n" + atTheLimit + " \nantenna2=2 length2=16\n\nlength1=40";
+  const std::string lf = atTheLimit + "\n" + atTheLimit + " \nantenna2=2 length2=16\n\nlength1=40";
   const auto crlf = [](const std::string& text) {
     return std::regex_replace(text, std::regex("\n"), "\r\n");
   };
-  const std::string expected = kCaseA +
-                               tsvRow("error: line 2: the line is longer than 65536 bytes.") +
-                               kCaseC + kCaseA +
-                               tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi");
+  const std::string expected =
+      kCaseA + tsvRow("error: line 2: the line is longer than 65536 bytes.") + kCaseC + kCaseA +
+      tsvRow("2 m\t2 m\t3 m\t5 m\t6 m\t2 m\t5 m\t26.7 dBi\t1.74 dBi");
   const std::string bom = "\xEF\xBB\xBF";
   const std::pair<const char*, std::string> inputs[] = {
       {"LF", lf},
@@ -740,20 +773,26 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
       {"tsv", "antenna2=2 length2=16",
        "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\t\t\t\n"},
       {"tsv", "antenna2=2 length2=16 distance=150",
-       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t2 Mb\t2,1 m\t1,3 m\t\n"},
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t2 Mb\t2,1 m\t1,3 "
+       "m\t\n"},
       // The Polish separator puts the losses and heights in quotes.
       {"csv", "antenna2=2 length2=16",
        "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",,,,\n"},
       {"csv", "antenna2=2 length2=16 distance=150",
-       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",2 Mb,\"2,1 m\",\"1,3 m\",\n"},
+       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",2 Mb,\"2,1 m\",\"1,3 "
+       "m\",\n"},
       {"csv", "foo=\"", ",,,,,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
       {"json", "antenna2=2 length2=16",
-       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
-       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
+       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 "
+       "m\","
+       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 "
+       "dBi\","
        "\"loss2\":\"11,34 dBi\"}\n"},
       {"json", "antenna2=2 length2=16 distance=150",
-       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 m\","
-       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 dBi\","
+       "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 "
+       "m\","
+       "\"out_of_range\":\"358 m\",\"optimal\":\"144 m\",\"maximum\":\"298 m\",\"loss1\":\"1,74 "
+       "dBi\","
        "\"loss2\":\"11,34 dBi\",\"rate_at_distance\":\"2 Mb\",\"fresnel_radius\":\"2,1 m\","
        "\"clearance_height\":\"1,3 m\"}\n"},
       {"json", "antenna1=9 gain1=1E400", "{\"error\":\"Floating point overflow.\"}\n"},
@@ -761,8 +800,8 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " " + c.line);
-    const ToolRun run = runTool({"--batch", "--separator", ",", "--format", c.format},
-                                std::string(c.line) + "\n");
+    const ToolRun run =
+        runTool({"--batch", "--separator", ",", "--format", c.format}, std::string(c.line) + "\n");
     EXPECT_EQ(run.out, c.row);
   }
   EXPECT_EQ(runTool({"--batch", "--header", "--format=csv"}, "").out,
@@ -838,15 +877,17 @@ TEST(ZakresomatCalc, EveryRowHasTheFieldsOfItsHeader) {
 }
 
 TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
-  const ToolRun run = runTool({"--table", "--separator", ".", "antenna2=2,1", "length2=16..15", "device1=0"});
+  const ToolRun run =
+      runTool({"--table", "--separator", ".", "antenna2=2,1", "length2=16..15", "device1=0"});
   EXPECT_EQ(run.status, 0);
   std::vector<std::string> rows;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 5u) << run.out;
-  EXPECT_EQ(rows[0], "antenna2\tlength2\trate_11mb\trate_5mb\trate_2mb\trate_1mb\tout_of_range\t"
-                     "optimal\tmaximum\tloss1\tloss2\trate_at_distance\tfresnel_radius\t"
-                     "clearance_height\terror");
+  EXPECT_EQ(rows[0],
+            "antenna2\tlength2\trate_11mb\trate_5mb\trate_2mb\trate_1mb\tout_of_range\t"
+            "optimal\tmaximum\tloss1\tloss2\trate_at_distance\tfresnel_radius\t"
+            "clearance_height\terror");
   EXPECT_EQ(rows[1] + "\n", "2\t16\t" + kCaseC);
   EXPECT_TRUE(rows[2].starts_with("2\t15\t")) << rows[2];
   EXPECT_TRUE(rows[3].starts_with("1\t16\t")) << rows[3];

@@ -82,7 +82,8 @@ void checkNumberText(const std::uint8_t* bytes) {
     long double original;
     std::memcpy(&original, bytes, 10);
     // Half a unit of the 15th digit, and half of the 18th taken first.
-    if (std::fabs(back - original) > std::fabs(original) * 5.006e-15L) fail("text does not read back", text);
+    if (std::fabs(back - original) > std::fabs(original) * 5.006e-15L)
+      fail("text does not read back", text);
   }
 #endif
 }

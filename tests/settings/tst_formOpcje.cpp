@@ -13,10 +13,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "widgets/errorReport.h"
 #include "calc/zestaw.h"
 #include "settings/editableList.h"
 #include "settings/formOpcje.h"
+#include "widgets/errorReport.h"
 
 using zakresomat::calc::Link;
 using zakresomat::calc::TZestaw;
@@ -31,7 +31,8 @@ const QString kBadGain2 =
     QStringLiteral("Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 2");
 
 QString describe(const TZestaw& set) {
-  return QStringLiteral("{Zysk %1, Antena '%2' (%3), Urzadzenie '%4' (%5), Kabel '%6' %7 dB/m, %8 m}")
+  return QStringLiteral(
+             "{Zysk %1, Antena '%2' (%3), Urzadzenie '%4' (%5), Kabel '%6' %7 dB/m, %8 m}")
       .arg(set.Zysk, 0, 'g', 17)
       .arg(QString::fromStdString(set.Antena))
       .arg(set.RodzajAnteny)
@@ -69,16 +70,17 @@ Link defaultLink() {
   return link;
 }
 
-#define COMPARE_LINK(actual, expected)                                                       \
-  QVERIFY2((actual) == (expected), qPrintable(QStringLiteral("\n   actual: ") + describe(actual) + \
-                                              QStringLiteral("\n expected: ") + describe(expected)))
+#define COMPARE_LINK(actual, expected)                                     \
+  QVERIFY2((actual) == (expected),                                         \
+           qPrintable(QStringLiteral("\n   actual: ") + describe(actual) + \
+                      QStringLiteral("\n expected: ") + describe(expected)))
 
 }  // namespace
 
 class TestFormOpcje : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init();
   void cleanup();
 
@@ -103,7 +105,7 @@ private slots:
   void leavingWithoutOkWritesNothing();
   void enterPressesOnlyAFocusedButton();
 
-private:
+ private:
   void open();
   void acceptDefaults();
   void showPage(int index);
@@ -178,9 +180,7 @@ void TestFormOpcje::choose(QRadioButton* button) {
   QVERIFY(button->isChecked());
 }
 
-void TestFormOpcje::clickButton(QPushButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton);
-}
+void TestFormOpcje::clickButton(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // Clicks into a gain box or a list, selects its whole text and types over
 // it. Lists complete only what is typed into them while they have the focus.
@@ -207,7 +207,8 @@ void TestFormOpcje::createdStateAndFirstReset() {
   for (QRadioButton* button : d.findChildren<QRadioButton*>()) {
     QVERIFY2(!button->isChecked(), qPrintable(button->text()));
   }
-  for (EditableList* list : {d.cmbRodzajUrzadzenia01, d.cmbRodzajUrzadzenia02, d.cmbKabel01, d.cmbKabel02}) {
+  for (EditableList* list :
+       {d.cmbRodzajUrzadzenia01, d.cmbRodzajUrzadzenia02, d.cmbKabel01, d.cmbKabel02}) {
     QCOMPARE(list->position(), -1);
     QCOMPARE(list->currentText(), QString());
   }
@@ -397,8 +398,10 @@ void TestFormOpcje::failedOkWritesNothing_data() {
   QTest::addColumn<QString>("gain2");
   QTest::addColumn<QString>("message");
 
-  QTest::newRow("set 1 good, set 2 bad") << "5" << "x" << kBadGain2;
-  QTest::newRow("set 1 bad, set 2 catalogue") << "x" << "" << kBadGain1;
+  QTest::newRow("set 1 good, set 2 bad") << "5"
+                                         << "x" << kBadGain2;
+  QTest::newRow("set 1 bad, set 2 catalogue") << "x"
+                                              << "" << kBadGain1;
 }
 
 void TestFormOpcje::failedOkWritesNothing() {
@@ -438,8 +441,10 @@ void TestFormOpcje::overflowIsReportedAndWritesNothing_data() {
   QTest::addColumn<QString>("gain1");
   QTest::addColumn<QString>("gain2");  // empty: a catalogue antenna
 
-  QTest::newRow("set 1") << "1E400" << "";
-  QTest::newRow("set 2 after a good set 1") << "5" << "1e400";
+  QTest::newRow("set 1") << "1E400"
+                         << "";
+  QTest::newRow("set 2 after a good set 1") << "5"
+                                            << "1e400";
 }
 
 void TestFormOpcje::overflowIsReportedAndWritesNothing() {
@@ -472,8 +477,8 @@ void TestFormOpcje::typingInDeviceList_data() {
   QTest::addColumn<QString>("shown");
 
   QTest::newRow("beginning of an item, any case") << "link" << false << 3 << "LINKSYS AP WAP 11";
-  QTest::newRow("longer beginning picks the later item") << "interepoch p" << false << 1
-                                                         << "Interepoch PCMCIA";
+  QTest::newRow("longer beginning picks the later item")
+      << "interepoch p" << false << 1 << "Interepoch PCMCIA";
   QTest::newRow("begins no item") << "Moja karta" << false << -1 << "Moja karta";
   QTest::newRow("item, then a letter of no item") << "d-lx" << false << -1 << "D-Lx";
   QTest::newRow("completion deleted") << "lin" << true << -1 << "LIN";

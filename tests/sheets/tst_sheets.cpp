@@ -451,7 +451,7 @@ class TestSheets : public QObject {
     const QRect ink = inkBounds(shot.copy(mounting));
     QVERIFY(ink.top() < metrics.ascent() / 2);  // the first line at the very top
     QVERIFY(ink.left() <= 2 * metrics.horizontalAdvance(u' ') + 1);  // the two blanks only
-    QVERIFY(ink.bottom() > 2 * metrics.lineSpacing());  // broken onto further lines
+    QVERIFY(ink.bottom() > 2 * metrics.lineSpacing());               // broken onto further lines
     QVERIFY(ink.right() > mounting.width() - 40);
 
     QTableWidgetItem* item = grid->item(0, 1);

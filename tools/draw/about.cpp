@@ -1,13 +1,12 @@
 // The About window's pictures: the header band behind the address and the
 // version, the bar chart beside the title, and the line under the band.
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
 #include "tools/draw/canvas.h"
 #include "tools/draw/pictures.h"
 #include "tools/draw/shapes.h"
-
-#include <QPainter>
-#include <QPainterPath>
-
-#include <array>
 
 namespace zakresomat::draw {
 
@@ -31,7 +30,7 @@ constexpr std::array kBars{
 QImage drawAboutHeader(QSize size, int ratio) {
   // Plain on purpose: the window writes the address over the left part
   // in blue and the version over the right part in white.
-  return supersample(size, ratio, 1, Qt::white, [size](QPainter &p) {
+  return supersample(size, ratio, 1, Qt::white, [size](QPainter& p) {
     const double w = size.width(), h = size.height();
     QLinearGradient across(0, 0, w, 0);
     across.setColorAt(0, QColor(0xf6, 0xf8, 0xfb));
@@ -47,7 +46,7 @@ QImage drawAboutHeader(QSize size, int ratio) {
 }
 
 QImage drawAboutChart(QSize size, int ratio) {
-  return supersample(size, ratio, kScale, Qt::white, [](QPainter &p) {
+  return supersample(size, ratio, kScale, Qt::white, [](QPainter& p) {
     // The round base: a flat disc seen from above the table. The control
     // is 65 wide, so the picture's last columns stay empty.
     const QRectF top(2, 47, 59, 13);
@@ -71,7 +70,7 @@ QImage drawAboutChart(QSize size, int ratio) {
     // Bars standing on the disc, each a small shaded block.
     const double barW = 8.5, gap = 3.5;
     double x = top.center().x() - (kBars.size() * barW + (kBars.size() - 1) * gap) / 2;
-    for (const Bar &bar : kBars) {
+    for (const Bar& bar : kBars) {
       const double foot = top.center().y() + 1.5;
       const QRectF front(x, foot - bar.height, barW, bar.height);
       drawBlock(p, front, QPointF(2.6, -2.2), bar.colour);
@@ -81,7 +80,7 @@ QImage drawAboutChart(QSize size, int ratio) {
 }
 
 QImage drawAboutLine(QSize size, int ratio) {
-  return supersample(size, ratio, 1, Qt::white, [size](QPainter &p) {
+  return supersample(size, ratio, 1, Qt::white, [size](QPainter& p) {
     const double w = size.width(), h = size.height();
     QLinearGradient across(0, 0, w, 0);
     across.setColorAt(0, QColor(0x1e, 0x8c, 0xff));

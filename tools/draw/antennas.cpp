@@ -2,14 +2,14 @@
 // small for the main window's result panels, once larger for the sheets'
 // first page. Each model has one painter; the pictures only choose its
 // size and place.
-#include "tools/draw/canvas.h"
-#include "tools/draw/pictures.h"
-#include "tools/draw/shapes.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include "tools/draw/canvas.h"
+#include "tools/draw/pictures.h"
+#include "tools/draw/shapes.h"
 
 namespace zakresomat::draw {
 
@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kScale = 4;
 
-const QColor kRadome(0xe8, 0xe9, 0xe6);        // white plastic tubes
-const QColor kEndCap(0x3a, 0x3e, 0x44);        // dark end caps
-const QColor kPowderCoat(0xdc, 0xdf, 0xe3);    // the panels' paint
-const QColor kGalvanised(0xa6, 0xab, 0xb1);    // mast and clamps
-const QColor kConnector(0xc8, 0xcc, 0xd0);     // nickel-plated N and SMA bodies
-const QColor kBrass(0xd8, 0xb4, 0x4a);         // contact pins
+const QColor kRadome(0xe8, 0xe9, 0xe6);      // white plastic tubes
+const QColor kEndCap(0x3a, 0x3e, 0x44);      // dark end caps
+const QColor kPowderCoat(0xdc, 0xdf, 0xe3);  // the panels' paint
+const QColor kGalvanised(0xa6, 0xab, 0xb1);  // mast and clamps
+const QColor kConnector(0xc8, 0xcc, 0xd0);   // nickel-plated N and SMA bodies
+const QColor kBrass(0xd8, 0xb4, 0x4a);       // contact pins
 const QColor kCable(0x1c, 0x1d, 0x20);
 const QColor kBrand(0x1a, 0x5c, 0xb0);
 
@@ -36,11 +36,11 @@ constexpr double kOrbelWidth = 100.0 / 310.0, kOrbelDepth = 25.0 / 310.0;
 // pictures widen the panels by this much so that their face shows.
 constexpr double kThumbWidening = 1.35;
 
-QImage photo(QSize size, int ratio, const std::function<void(QPainter &)> &paint) {
+QImage photo(QSize size, int ratio, const std::function<void(QPainter&)>& paint) {
   return supersample(size, ratio, kScale, Qt::white, paint);
 }
 
-void strokeCable(QPainter &p, const QPainterPath &run, double thickness) {
+void strokeCable(QPainter& p, const QPainterPath& run, double thickness) {
   p.save();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kCable, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -51,12 +51,12 @@ void strokeCable(QPainter &p, const QPainterPath &run, double thickness) {
 }
 
 // A vertical pipe of a mast, cut by the picture's edges.
-void paintMast(QPainter &p, double x, double top, double bottom, double diameter) {
+void paintMast(QPainter& p, double x, double top, double bottom, double diameter) {
   drawCylinderV(p, QRectF(x - diameter / 2, top, diameter, bottom - top), kGalvanised);
 }
 
 // A U-bolt clamp around a vertical pipe at height y.
-void paintUBolt(QPainter &p, double x, double y, double pipe) {
+void paintUBolt(QPainter& p, double x, double y, double pipe) {
   const double t = std::max(0.6, pipe * 0.22);
   drawCylinderH(p, QRectF(x - pipe * 0.65, y - t / 2, pipe * 1.3, t), QColor(0x8a, 0x90, 0x98));
   p.save();
@@ -69,14 +69,15 @@ void paintUBolt(QPainter &p, double x, double y, double pipe) {
 enum class BrevanMount { Mast, Bracket };
 
 // Brevan: a 50 cm tube, 5 cm across, lying along +x from `rear`.
-void paintBrevan(QPainter &p, QPointF rear, double length, BrevanMount mount, double floorY) {
+void paintBrevan(QPainter& p, QPointF rear, double length, BrevanMount mount, double floorY) {
   const double d = length / kBrevanLength;
   const double cy = rear.y();
   const double clampX = rear.x() + length * 0.30;
   if (mount == BrevanMount::Mast) {
     paintMast(p, clampX, cy - 2.2 * d, floorY, d * 0.85);
   } else {
-    drawFloorShadow(p, QRectF(rear.x() + d * 0.5, floorY - d * 0.35, length - d, d * 0.7), d * 0.35, 80);
+    drawFloorShadow(p, QRectF(rear.x() + d * 0.5, floorY - d * 0.35, length - d, d * 0.7), d * 0.35,
+                    80);
     drawFloorShadow(p, QRectF(clampX - d * 0.9, floorY - d * 0.3, d * 1.8, d * 0.6), d * 0.2, 90);
   }
   // Tail: N plug and a short loop of low-loss cable.
@@ -117,12 +118,13 @@ void paintBrevan(QPainter &p, QPointF rear, double length, BrevanMount mount, do
     f.setLetterSpacing(QFont::PercentageSpacing, 115);
     p.setFont(f);
     p.setPen(QColor(0x5a, 0x60, 0x6a));
-    p.drawText(QRectF(body.left() + length * 0.42, body.top(), length * 0.3, d),
-               Qt::AlignCenter, QStringLiteral("BREVAN"));
+    p.drawText(QRectF(body.left() + length * 0.42, body.top(), length * 0.3, d), Qt::AlignCenter,
+               QStringLiteral("BREVAN"));
     p.restore();
   }
   // Clamp around the tube.
-  drawCylinderH(p, QRectF(clampX - d * 0.45, cy - d * 0.56, d * 0.9, d * 1.12), kGalvanised.darker(105));
+  drawCylinderH(p, QRectF(clampX - d * 0.45, cy - d * 0.56, d * 0.9, d * 1.12),
+                kGalvanised.darker(105));
   if (mount == BrevanMount::Mast) {
     paintUBolt(p, clampX, cy + d * 1.3, d * 0.85);
     paintUBolt(p, clampX, cy + d * 2.3, d * 0.85);
@@ -144,9 +146,10 @@ void paintBrevan(QPainter &p, QPointF rear, double length, BrevanMount mount, do
 }
 
 // Zelvo: a 60 cm rod, 5 cm across, standing on its N socket at `foot`.
-void paintZelvo(QPainter &p, QPointF foot, double height) {
+void paintZelvo(QPainter& p, QPointF foot, double height) {
   const double d = height / kZelvoHeight;
-  drawFloorShadow(p, QRectF(foot.x() - d * 1.6, foot.y() - d * 0.3, d * 3.4, d * 0.6), d * 0.3, 110);
+  drawFloorShadow(p, QRectF(foot.x() - d * 1.6, foot.y() - d * 0.3, d * 3.4, d * 0.6), d * 0.3,
+                  110);
   double y = foot.y();
   auto stack = [&](double h, double w, QColor c) {
     drawCylinderV(p, QRectF(foot.x() - w / 2, y - h, w, h), c);
@@ -192,7 +195,7 @@ void paintZelvo(QPainter &p, QPointF foot, double height) {
 
 // Mireta: a round patch 10 cm across and 5 cm deep, its face turned to the
 // right; `face` is the centre of the face.
-void paintMireta(QPainter &p, QPointF face, double diameter, double floorY) {
+void paintMireta(QPainter& p, QPointF face, double diameter, double floorY) {
   const double ry = diameter / 2, rx = ry * 0.42;
   const double depth = diameter * kMiretaDepth * 0.62;
   const QPointF back = face - QPointF(depth, 0);
@@ -253,8 +256,8 @@ enum class PanelKind { OneFace, TwoFaces };
 // A flat sector panel standing upright: `front` is its face, the narrow
 // side shows on the right. With a mast at `mastX` (0: none) it hangs on
 // two clamps.
-void paintPanel(QPainter &p, const QRectF &front, PanelKind kind, double mastX,
-                double mastDiameter, double floorY, const QString &label) {
+void paintPanel(QPainter& p, const QRectF& front, PanelKind kind, double mastX, double mastDiameter,
+                double floorY, const QString& label) {
   const double w = front.width();
   const QPointF side(w * 0.28, -w * 0.16);
   if (mastX > 0) {
@@ -266,7 +269,8 @@ void paintPanel(QPainter &p, const QRectF &front, PanelKind kind, double mastX,
       paintUBolt(p, mastX, y, mastDiameter);
     }
   } else {
-    drawFloorShadow(p, QRectF(front.left() - w * 0.8, floorY - w * 0.25, w * 2.9, w * 0.5), w * 0.3, 110);
+    drawFloorShadow(p, QRectF(front.left() - w * 0.8, floorY - w * 0.25, w * 2.9, w * 0.5), w * 0.3,
+                    110);
   }
   // N plug under the panel with a short cable.
   const double plugW = w * 0.32;
@@ -315,8 +319,8 @@ void paintPanel(QPainter &p, const QRectF &front, PanelKind kind, double mastX,
     p.setPen(Qt::white);
     // Shrink the name until it fits along the tag.
     double px = w * 0.42;
-    while (px > 3 && QFontMetricsF(sansFont(px, true, true)).horizontalAdvance(label) >
-                         tag.height() * 0.9)
+    while (px > 3 &&
+           QFontMetricsF(sansFont(px, true, true)).horizontalAdvance(label) > tag.height() * 0.9)
       px -= 0.25;
     p.setFont(sansFont(px, true, true));
     p.drawText(QRectF(-tag.height() / 2, -tag.width() / 2, tag.height(), tag.width()),
@@ -327,7 +331,8 @@ void paintPanel(QPainter &p, const QRectF &front, PanelKind kind, double mastX,
 
 // Orbel XP: a box 310 by 100 by 25 mm standing upright, its slotted face to
 // the front, on a tilting bracket to a mast at `mastX`.
-void paintOrbel(QPainter &p, const QRectF &front, double mastX, double mastDiameter, double floorY) {
+void paintOrbel(QPainter& p, const QRectF& front, double mastX, double mastDiameter,
+                double floorY) {
   const double w = front.width();
   const double depth = front.height() * kOrbelDepth * 1.6;
   const QPointF side(depth, -depth * 0.6);
@@ -335,8 +340,8 @@ void paintOrbel(QPainter &p, const QRectF &front, double mastX, double mastDiame
   // Bracket: an arm from the back of the box, a round tilt joint, and two
   // U-bolts on the mast.
   const double armY = front.center().y();
-  const QRectF arm(front.right() + depth * 0.5, armY - w * 0.12, mastX - front.right() - depth * 0.5,
-                   w * 0.24);
+  const QRectF arm(front.right() + depth * 0.5, armY - w * 0.12,
+                   mastX - front.right() - depth * 0.5, w * 0.24);
   drawBlock(p, arm, QPointF(0, -w * 0.06), kGalvanised.darker(105));
   const QRectF plate(mastX - mastDiameter * 0.8, armY - w * 0.7, mastDiameter * 0.5, w * 1.4);
   drawBlock(p, plate, QPointF(mastDiameter * 0.2, -mastDiameter * 0.1), kGalvanised.darker(110));
@@ -351,7 +356,8 @@ void paintOrbel(QPainter &p, const QRectF &front, double mastX, double mastDiame
   p.setBrush(jointShade);
   p.drawEllipse(joint, w * 0.17, w * 0.17);
   p.restore();
-  drawFloorShadow(p, QRectF(front.left() - w * 0.1, floorY - w * 0.1, w * 1.3, w * 0.2), w * 0.1, 90);
+  drawFloorShadow(p, QRectF(front.left() - w * 0.1, floorY - w * 0.1, w * 1.3, w * 0.2), w * 0.1,
+                  90);
   // N socket under the box.
   const QRectF socket(front.center().x() - w * 0.09, front.bottom(), w * 0.18, w * 0.22);
   drawCylinderV(p, socket, kConnector);
@@ -385,7 +391,7 @@ void paintOrbel(QPainter &p, const QRectF &front, double mastX, double mastDiame
 }  // namespace
 
 QImage drawStoreBrevan(QSize size, int ratio) {
-  return photo(size, ratio, [size](QPainter &p) {
+  return photo(size, ratio, [size](QPainter& p) {
     paintBrevan(p, QPointF(12, 36), 72, BrevanMount::Mast, size.height());
   });
 }
@@ -396,11 +402,11 @@ QImage drawStoreBrevanMirrored(QSize size, int ratio) {
 }
 
 QImage drawStoreZelvo(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) { paintZelvo(p, QPointF(44.5, 84), 80); });
+  return photo(size, ratio, [](QPainter& p) { paintZelvo(p, QPointF(44.5, 84), 80); });
 }
 
 QImage drawStoreMireta(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) { paintMireta(p, QPointF(58, 40), 60, 80); });
+  return photo(size, ratio, [](QPainter& p) { paintMireta(p, QPointF(58, 40), 60, 80); });
 }
 
 QImage drawStoreMiretaMirrored(QSize size, int ratio) {
@@ -409,14 +415,14 @@ QImage drawStoreMiretaMirrored(QSize size, int ratio) {
 
 QImage drawStoreTarvoXp(QSize size, int ratio) {
   const double w = 1450.0 / 100.0;
-  return photo(size, ratio, [w](QPainter &p) {
+  return photo(size, ratio, [w](QPainter& p) {
     const double h = 80;
     paintPanel(p, QRectF(34, 5, h / w * kThumbWidening, h), PanelKind::OneFace, 58, 4.5, 88, {});
   });
 }
 
 QImage drawStoreTarvoMini(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 66;
     paintPanel(p, QRectF(35, 11, h / 9.2 * kThumbWidening * 0.8, h), PanelKind::OneFace, 58, 4.5,
                84, {});
@@ -424,7 +430,7 @@ QImage drawStoreTarvoMini(QSize size, int ratio) {
 }
 
 QImage drawStoreTarvoDual(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 74, w = h / 14.5 * kThumbWidening;
     const QRectF front(44.5 - w / 2, 4, w, h);
     const QColor wave(0x1f, 0x6f, 0xd0, 200);
@@ -435,32 +441,31 @@ QImage drawStoreTarvoDual(QSize size, int ratio) {
 }
 
 QImage drawStoreOrbelXp(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 66;
     paintOrbel(p, QRectF(22, 11, h * kOrbelWidth * 1.05, h), 66, 6, 84);
   });
 }
 
 QImage drawPhotoBrevan(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
-    paintBrevan(p, QPointF(17, 30), 144, BrevanMount::Bracket, 74);
-  });
+  return photo(size, ratio,
+               [](QPainter& p) { paintBrevan(p, QPointF(17, 30), 144, BrevanMount::Bracket, 74); });
 }
 
 QImage drawPhotoMireta(QSize size, int ratio) {
   // The control shows the top 145 rows.
-  return photo(size, ratio, [](QPainter &p) { paintMireta(p, QPointF(104, 68), 108, 134); });
+  return photo(size, ratio, [](QPainter& p) { paintMireta(p, QPointF(104, 68), 108, 134); });
 }
 
 QImage drawPhotoTarvoXp(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 152;
     paintPanel(p, QRectF(12, 6, 15, h), PanelKind::OneFace, 47, 7, 166, QStringLiteral("TARVO XP"));
   });
 }
 
 QImage drawPhotoTarvoMini(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 112;
     paintPanel(p, QRectF(16, 6, 15, h), PanelKind::OneFace, 54, 7, 130, QStringLiteral("TARVO"));
   });
@@ -468,14 +473,14 @@ QImage drawPhotoTarvoMini(QSize size, int ratio) {
 
 QImage drawPhotoOrbelXp(QSize size, int ratio) {
   // The control shows the top 161 rows.
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 128;
     paintOrbel(p, QRectF(44, 12, h * kOrbelWidth, h), 136, 12, 152);
   });
 }
 
 QImage drawPhotoTarvoDual(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) {
+  return photo(size, ratio, [](QPainter& p) {
     const double h = 150, w = 15;
     const QColor wave(0x1f, 0x6f, 0xd0, 190);
     drawWaves(p, QPointF(84, 80), 0, 60, 22, 15, 4, wave, 3);
@@ -486,7 +491,7 @@ QImage drawPhotoTarvoDual(QSize size, int ratio) {
 }
 
 QImage drawPhotoZelvo(QSize size, int ratio) {
-  return photo(size, ratio, [](QPainter &p) { paintZelvo(p, QPointF(84, 160), 150); });
+  return photo(size, ratio, [](QPainter& p) { paintZelvo(p, QPointF(84, 160), 150); });
 }
 
 }  // namespace zakresomat::draw

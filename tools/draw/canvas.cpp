@@ -7,7 +7,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,8 +18,7 @@ namespace {
 // Three box passes come close to a Gaussian blur of the same radius.
 constexpr int kBlurPasses = 3;
 
-void boxBlurLine(QRgb *data, int count, int stride, int radius,
-                 std::vector<QRgb> &scratch) {
+void boxBlurLine(QRgb* data, int count, int stride, int radius, std::vector<QRgb>& scratch) {
   scratch.resize(count);
   for (int i = 0; i < count; ++i) scratch[i] = data[i * stride];
   const int window = 2 * radius + 1;
@@ -28,11 +26,13 @@ void boxBlurLine(QRgb *data, int count, int stride, int radius,
   auto at = [&](int i) { return scratch[std::clamp(i, 0, count - 1)]; };
   for (int i = -radius; i <= radius; ++i) {
     const QRgb c = at(i);
-    sum[0] += qAlpha(c); sum[1] += qRed(c); sum[2] += qGreen(c); sum[3] += qBlue(c);
+    sum[0] += qAlpha(c);
+    sum[1] += qRed(c);
+    sum[2] += qGreen(c);
+    sum[3] += qBlue(c);
   }
   for (int i = 0; i < count; ++i) {
-    data[i * stride] = qRgba(sum[1] / window, sum[2] / window, sum[3] / window,
-                             sum[0] / window);
+    data[i * stride] = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
     const QRgb out = at(i - radius), in = at(i + radius + 1);
     sum[0] += qAlpha(in) - qAlpha(out);
     sum[1] += qRed(in) - qRed(out);
@@ -42,11 +42,11 @@ void boxBlurLine(QRgb *data, int count, int stride, int radius,
 }
 
 // Blurs a premultiplied image in place.
-void blur(QImage &image, int radius) {
+void blur(QImage& image, int radius) {
   if (radius < 1) return;
   std::vector<QRgb> scratch;
   const int w = image.width(), h = image.height();
-  auto *bits = reinterpret_cast<QRgb *>(image.bits());
+  auto* bits = reinterpret_cast<QRgb*>(image.bits());
   const int stride = image.bytesPerLine() / 4;
   for (int pass = 0; pass < kBlurPasses; ++pass) {
     for (int y = 0; y < h; ++y) boxBlurLine(bits + y * stride, w, 1, radius, scratch);
@@ -63,17 +63,21 @@ struct Box {
 
 int channelOf(QRgb c, int channel) {
   switch (channel) {
-    case 0: return qRed(c);
-    case 1: return qGreen(c);
-    case 2: return qBlue(c);
-    default: return qAlpha(c);
+    case 0:
+      return qRed(c);
+    case 1:
+      return qGreen(c);
+    case 2:
+      return qBlue(c);
+    default:
+      return qAlpha(c);
   }
 }
 
-void measure(Box &box) {
+void measure(Box& box) {
   std::array<int, 4> lo{255, 255, 255, 255}, hi{0, 0, 0, 0};
   box.weight = 0;
-  for (const auto &[c, n] : box.colours) {
+  for (const auto& [c, n] : box.colours) {
     for (int ch = 0; ch < 4; ++ch) {
       lo[ch] = std::min(lo[ch], channelOf(c, ch));
       hi[ch] = std::max(hi[ch], channelOf(c, ch));
@@ -89,33 +93,29 @@ void measure(Box &box) {
   }
 }
 
-QRgb average(const Box &box) {
+QRgb average(const Box& box) {
   std::array<double, 4> sum{};
-  for (const auto &[c, n] : box.colours)
+  for (const auto& [c, n] : box.colours)
     for (int ch = 0; ch < 4; ++ch) sum[ch] += double(channelOf(c, ch)) * n;
   auto mean = [&](int ch) { return int(std::lround(sum[ch] / double(box.weight))); };
   return qRgba(mean(0), mean(1), mean(2), mean(3));
 }
 
-void putLe16(QByteArray &out, int v) {
+void putLe16(QByteArray& out, int v) {
   const quint16 le = qToLittleEndian(quint16(v));
-  out.append(reinterpret_cast<const char *>(&le), 2);
+  out.append(reinterpret_cast<const char*>(&le), 2);
 }
-void putLe32(QByteArray &out, qint64 v) {
+void putLe32(QByteArray& out, qint64 v) {
   const quint32 le = qToLittleEndian(quint32(v));
-  out.append(reinterpret_cast<const char *>(&le), 4);
+  out.append(reinterpret_cast<const char*>(&le), 4);
 }
-quint32 le32(const QByteArray &b, int at) {
-  return qFromLittleEndian<quint32>(b.constData() + at);
-}
-quint16 le16(const QByteArray &b, int at) {
-  return qFromLittleEndian<quint16>(b.constData() + at);
-}
+quint32 le32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 le16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
 // One icon image: BITMAPINFOHEADER (height doubled for the mask), palette,
 // the 8-bit colour rows and the 1-bit mask rows, both bottom-up and padded
 // to whole 32-bit words.
-QByteArray iconDib(const QImage &source) {
+QByteArray iconDib(const QImage& source) {
   const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
   const int w = argb.width(), h = argb.height();
   QImage opaque(w, h, QImage::Format_RGB32);
@@ -165,7 +165,7 @@ QString sizeText(QSize s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(
 }  // namespace
 
 QImage supersample(QSize size, int ratio, int scale, QColor background,
-                   const std::function<void(QPainter &)> &paint) {
+                   const std::function<void(QPainter&)>& paint) {
   QImage big(size * ratio * scale, QImage::Format_ARGB32_Premultiplied);
   big.fill(background);
   {
@@ -175,9 +175,8 @@ QImage supersample(QSize size, int ratio, int scale, QColor background,
     p.scale(ratio * scale, ratio * scale);
     paint(p);
   }
-  QImage out = scale == 1 ? big
-                          : big.scaled(size * ratio, Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation);
+  QImage out =
+      scale == 1 ? big : big.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   out.setDevicePixelRatio(ratio);
   return out;
 }
@@ -191,14 +190,14 @@ QFont sansFont(double pixelSize, bool bold, bool condensed) {
   return f;
 }
 
-void drawSoftShadow(QPainter &p, const QPainterPath &shape, QPointF offset,
-                    double blurRadius, QColor colour) {
+void drawSoftShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blurRadius,
+                    QColor colour) {
   const QTransform t = p.transform();
   const double unit = std::sqrt(std::abs(t.determinant()));
   const int radius = std::max(1, int(std::lround(blurRadius * unit)));
   const QPainterPath mapped = t.map(shape.translated(offset));
-  const QRect area = mapped.boundingRect().toAlignedRect().adjusted(
-      -3 * radius, -3 * radius, 3 * radius, 3 * radius);
+  const QRect area = mapped.boundingRect().toAlignedRect().adjusted(-3 * radius, -3 * radius,
+                                                                    3 * radius, 3 * radius);
   QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   {
@@ -214,8 +213,8 @@ void drawSoftShadow(QPainter &p, const QPainterPath &shape, QPointF offset,
   p.restore();
 }
 
-void drawHaloText(QPainter &p, QPointF baseline, const QString &text,
-                  QColor colour, QColor halo, double haloWidth) {
+void drawHaloText(QPainter& p, QPointF baseline, const QString& text, QColor colour, QColor halo,
+                  double haloWidth) {
   QPainterPath path;
   path.addText(baseline, p.font(), text);
   p.save();
@@ -229,11 +228,11 @@ void drawHaloText(QPainter &p, QPointF baseline, const QString &text,
   p.restore();
 }
 
-QList<QRgb> medianCutPalette(const QImage &image, int colours) {
+QList<QRgb> medianCutPalette(const QImage& image, int colours) {
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   QHash<QRgb, int> histogram;
   for (int y = 0; y < argb.height(); ++y) {
-    const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < argb.width(); ++x) ++histogram[line[x]];
   }
   QList<QRgb> palette;
@@ -252,14 +251,14 @@ QList<QRgb> medianCutPalette(const QImage &image, int colours) {
   while (int(boxes.size()) < colours) {
     // Split the box whose colours spread widest, weighted by how many
     // pixels it covers, so large smooth areas get their shades.
-    auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
+    auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
       return double(a.range) * std::sqrt(double(a.weight)) <
              double(b.range) * std::sqrt(double(b.weight));
     });
     if (widest->range <= 0 || widest->colours.size() < 2) break;
-    Box &box = *widest;
+    Box& box = *widest;
     const int ch = box.channel;
-    std::stable_sort(box.colours.begin(), box.colours.end(), [ch](const auto &a, const auto &b) {
+    std::stable_sort(box.colours.begin(), box.colours.end(), [ch](const auto& a, const auto& b) {
       return channelOf(a.first, ch) < channelOf(b.first, ch);
     });
     qint64 half = 0;
@@ -276,15 +275,15 @@ QList<QRgb> medianCutPalette(const QImage &image, int colours) {
     measure(upper);
     boxes.push_back(std::move(upper));
   }
-  for (const Box &box : boxes) palette.append(average(box));
+  for (const Box& box : boxes) palette.append(average(box));
   return palette;
 }
 
-QImage toIndexed8(const QImage &image) {
+QImage toIndexed8(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   QList<QRgb> palette = medianCutPalette(rgb, kPaletteSize);
-  QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8, palette,
-                                       Qt::ThresholdDither | Qt::AvoidDither);
+  QImage indexed =
+      rgb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
   QList<QRgb> full = indexed.colorTable();
   while (full.size() < kPaletteSize) full.append(qRgb(0, 0, 0));
   indexed.setColorTable(full);
@@ -296,7 +295,7 @@ QImage toIndexed8(const QImage &image) {
   return indexed;
 }
 
-bool savePicture(const QImage &image, const QString &path, Format format, QString *error) {
+bool savePicture(const QImage& image, const QString& path, Format format, QString* error) {
   QImageWriter writer(path);
   QImage out;
   switch (format) {
@@ -328,13 +327,13 @@ bool savePicture(const QImage &image, const QString &path, Format format, QStrin
   return true;
 }
 
-bool writeIco(const QString &path, const QList<QImage> &images, QString *error) {
+bool writeIco(const QString& path, const QList<QImage>& images, QString* error) {
   QByteArray file;
   putLe16(file, 0);
   putLe16(file, 1);  // an icon, not a cursor
   putLe16(file, int(images.size()));
   QList<QByteArray> dibs;
-  for (const QImage &image : images) dibs.append(iconDib(image));
+  for (const QImage& image : images) dibs.append(iconDib(image));
   qint64 offset = 6 + 16 * images.size();
   for (qsizetype i = 0; i < images.size(); ++i) {
     // 0 in the width, height and colour-count bytes stands for 256.
@@ -346,7 +345,7 @@ bool writeIco(const QString &path, const QList<QImage> &images, QString *error) 
     putLe32(file, offset);
     offset += dibs[i].size();
   }
-  for (const QByteArray &dib : dibs) file.append(dib);
+  for (const QByteArray& dib : dibs) file.append(dib);
   QFile out(path);
   if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
     *error = out.errorString();
@@ -355,7 +354,7 @@ bool writeIco(const QString &path, const QList<QImage> &images, QString *error) 
   return true;
 }
 
-QString checkSameDrawing(const QString &oncePath, const QString &twicePath) {
+QString checkSameDrawing(const QString& oncePath, const QString& twicePath) {
   constexpr double kMostMeanDifference = 8;  // levels of 255, per channel
   const QImage once = QImage(oncePath).convertToFormat(QImage::Format_RGB32);
   const QImage twice = QImage(twicePath).convertToFormat(QImage::Format_RGB32);
@@ -363,8 +362,8 @@ QString checkSameDrawing(const QString &oncePath, const QString &twicePath) {
   const QImage halved = twice.scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   double sum = 0;
   for (int y = 0; y < once.height(); ++y) {
-    const auto *a = reinterpret_cast<const QRgb *>(once.constScanLine(y));
-    const auto *b = reinterpret_cast<const QRgb *>(halved.constScanLine(y));
+    const auto* a = reinterpret_cast<const QRgb*>(once.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(halved.constScanLine(y));
     for (int x = 0; x < once.width(); ++x)
       sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
              std::abs(qBlue(a[x]) - qBlue(b[x]));
@@ -376,8 +375,7 @@ QString checkSameDrawing(const QString &oncePath, const QString &twicePath) {
   return {};
 }
 
-QString checkPicture(const QString &path, QSize size, Format format,
-                     const QList<int> &icoSizes) {
+QString checkPicture(const QString& path, QSize size, Format format, const QList<int>& icoSizes) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read");
   const QByteArray head = file.read(64);
@@ -412,7 +410,8 @@ QString checkPicture(const QString &path, QSize size, Format format,
     case Format::Bmp8: {
       const int bits = format == Format::Bmp24 ? 24 : 8;
       if (!head.startsWith("BM") || head.size() < 54) return QStringLiteral("is not a bitmap");
-      if (le16(head, 28) != bits) return QStringLiteral("has %1 bits per pixel").arg(le16(head, 28));
+      if (le16(head, 28) != bits)
+        return QStringLiteral("has %1 bits per pixel").arg(le16(head, 28));
       if (bits == 8 && le32(head, 46) != 0 && le32(head, 46) != kPaletteSize)
         return QStringLiteral("has a palette of %1 colours").arg(le32(head, 46));
       break;

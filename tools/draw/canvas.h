@@ -7,7 +7,6 @@
 #include <QPainterPath>
 #include <QSize>
 #include <QString>
-
 #include <functional>
 
 class QPainter;
@@ -37,7 +36,7 @@ inline constexpr int kPaletteSize = 256;
 // painter opened on it later also works in the pixels of `size`.
 // 48 x 48, ratio 2 -> a 96 x 96 image of the same drawing.
 QImage supersample(QSize size, int ratio, int scale, QColor background,
-                   const std::function<void(QPainter &)> &paint);
+                   const std::function<void(QPainter&)>& paint);
 
 // DejaVu Sans, the face every Debian desktop has; `condensed` picks its
 // narrow cut for texts that have little room.
@@ -45,39 +44,38 @@ QFont sansFont(double pixelSize, bool bold, bool condensed = false);
 
 // A blurred copy of `shape` under the current transform, as the soft
 // shadow a lamp above the object throws on the white table.
-void drawSoftShadow(QPainter &p, const QPainterPath &shape, QPointF offset,
-                    double blur, QColor colour);
+void drawSoftShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur,
+                    QColor colour);
 
 // Text with a thin halo of `halo`, legible over lines and fills.
-void drawHaloText(QPainter &p, QPointF baseline, const QString &text,
-                  QColor colour, QColor halo, double haloWidth);
+void drawHaloText(QPainter& p, QPointF baseline, const QString& text, QColor colour, QColor halo,
+                  double haloWidth);
 
 // At most `colours` colours chosen by median cut over the picture's own
 // colours, so a picture with few colours keeps each of them exactly.
-QList<QRgb> medianCutPalette(const QImage &image, int colours);
+QList<QRgb> medianCutPalette(const QImage& image, int colours);
 
 // An 8-bit copy with a palette of kPaletteSize entries, each pixel mapped to
 // its nearest palette colour without dithering.
-QImage toIndexed8(const QImage &image);
+QImage toIndexed8(const QImage& image);
 
 // Writes the picture as `format`; false with `error` set when it fails.
-bool savePicture(const QImage &image, const QString &path, Format format,
-                 QString *error);
+bool savePicture(const QImage& image, const QString& path, Format format, QString* error);
 
 // Writes an .ico file holding each image as an 8-bit bitmap with a
 // 256-colour palette and a 1-bit mask; pixels at least half opaque show.
-bool writeIco(const QString &path, const QList<QImage> &images, QString *error);
+bool writeIco(const QString& path, const QList<QImage>& images, QString* error);
 
 // Reads back the header of a written file. Empty when the file is of
 // `format` and `size` (for Ico: holds one image of each size in `icoSizes`),
 // otherwise what is wrong.
-QString checkPicture(const QString &path, QSize size, Format format,
-                     const QList<int> &icoSizes = {});
+QString checkPicture(const QString& path, QSize size, Format format,
+                     const QList<int>& icoSizes = {});
 
 // Empty when the picture at `twicePath`, reduced to half its size, shows
 // what the one at `oncePath` shows: the same drawing at two resolutions
 // differs by a few levels of 255 on average, a shifted or wrongly scaled
 // one by far more. Otherwise what is wrong.
-QString checkSameDrawing(const QString &oncePath, const QString &twicePath);
+QString checkSameDrawing(const QString& oncePath, const QString& twicePath);
 
 }  // namespace zakresomat::draw

@@ -1,11 +1,11 @@
 // The program icon: a lattice mast with radio waves on either side, on a
 // blue tile. Small sizes drop the detail that would turn to mush.
+#include <QPainter>
+#include <QPainterPath>
+
 #include "tools/draw/canvas.h"
 #include "tools/draw/pictures.h"
 #include "tools/draw/shapes.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 namespace zakresomat::draw {
 
@@ -19,7 +19,7 @@ constexpr int kDetailedFrom = 40;
 QImage drawIcon(QSize size) {
   const int side = size.width();
   const int scale = side >= 128 ? 2 : 8;
-  return supersample(size, 1, scale, Qt::transparent, [side](QPainter &p) {
+  return supersample(size, 1, scale, Qt::transparent, [side](QPainter& p) {
     // Work in a 64-unit square whatever the size.
     const double u = side / 64.0;
     p.scale(u, u);
@@ -86,7 +86,8 @@ QImage drawIcon(QSize size) {
     lamp.setColorAt(1, QColor(0xff, 0x5a, 0x3a, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(lamp);
-    if (side > 16) p.drawEllipse(QPointF(32, detailed ? 8 : 9), detailed ? 4.5 : 6, detailed ? 4.5 : 6);
+    if (side > 16)
+      p.drawEllipse(QPointF(32, detailed ? 8 : 9), detailed ? 4.5 : 6, detailed ? 4.5 : 6);
   });
 }
 

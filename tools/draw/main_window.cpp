@@ -1,16 +1,15 @@
 // The main window's pictures: the logo of the start view, the two command
 // pictures beside "Ustawienia" and "Oblicz", and the rate scale of the
 // lower result panel.
-#include "tools/draw/canvas.h"
-#include "tools/draw/pictures.h"
-#include "tools/draw/shapes.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
-
 #include <array>
+
+#include "tools/draw/canvas.h"
+#include "tools/draw/pictures.h"
+#include "tools/draw/shapes.h"
 
 namespace zakresomat::draw {
 
@@ -24,7 +23,7 @@ const QColor kBrandBlue(0x12, 0x4a, 0x96);
 // labels at 40, 144, 248, 360 and 456.
 struct RateMark {
   int x;
-  const char *text;
+  const char* text;
 };
 constexpr std::array kRateMarks{
     RateMark{32, "11 Mb"},
@@ -37,7 +36,7 @@ constexpr int kVisibleWidth = 497;
 
 // A wireless access point in three-quarter view with two rubber antennas;
 // `at` is the lower left corner of its front face.
-void paintAccessPoint(QPainter &p, QPointF at, double width) {
+void paintAccessPoint(QPainter& p, QPointF at, double width) {
   const double h = width * 0.2;
   const QPointF depth(width * 0.16, -width * 0.13);
   const QRectF front(at.x(), at.y() - h, width, h);
@@ -85,7 +84,7 @@ void paintAccessPoint(QPainter &p, QPointF at, double width) {
 
 // A PC card with its dark antenna end, lying at an angle; `centre` is the
 // middle of the card.
-void paintPcCard(QPainter &p, QPointF centre, double length) {
+void paintPcCard(QPainter& p, QPointF centre, double length) {
   p.save();
   p.translate(centre);
   p.rotate(-12);
@@ -151,7 +150,7 @@ QPainterPath gearPath(QPointF c, double outer, double root, double hole, int tee
         {outer, a + 0.17 * pitch},
         {root, a + 0.30 * pitch},
     }};
-    for (const auto &[r, t] : corners) {
+    for (const auto& [r, t] : corners) {
       const QPointF pt(c.x() + r * std::cos(t), c.y() + r * std::sin(t));
       if (gear.elementCount() == 0)
         gear.moveTo(pt);
@@ -174,7 +173,7 @@ QPainterPath gearPath(QPointF c, double outer, double root, double hole, int tee
 }  // namespace
 
 QImage drawLogo(QSize size, int ratio) {
-  return supersample(size, ratio, 3, Qt::white, [size](QPainter &p) {
+  return supersample(size, ratio, 3, Qt::white, [size](QPainter& p) {
     const double w = size.width(), h = size.height();
     // A light backdrop: white above, a pale blue sweep along the bottom.
     QRadialGradient glow(QPointF(w * 0.7, h * 1.05), w * 0.75);
@@ -250,7 +249,7 @@ QImage drawLogo(QSize size, int ratio) {
 }
 
 QImage drawOpcje(QSize size, int ratio) {
-  return supersample(size, ratio, kScale, Qt::white, [](QPainter &p) {
+  return supersample(size, ratio, kScale, Qt::white, [](QPainter& p) {
     const QPointF c(23.5, 23.5);
     const QPainterPath gear = gearPath(c, 21, 16.5, 6.2, 10);
     drawSoftShadow(p, gear, {1.2, 1.6}, 1.4, QColor(0, 0, 0, 110));
@@ -282,7 +281,7 @@ QImage drawOpcje(QSize size, int ratio) {
 }
 
 QImage drawOblicz(QSize size, int ratio) {
-  return supersample(size, ratio, kScale, Qt::white, [](QPainter &p) {
+  return supersample(size, ratio, kScale, Qt::white, [](QPainter& p) {
     const QPointF c(23.5, 23.5);
     const double r = 20.5;
     QPainterPath disc;
@@ -330,7 +329,7 @@ QImage drawOblicz(QSize size, int ratio) {
 }
 
 QImage drawRateScale(QSize size, int ratio) {
-  return supersample(size, ratio, kScale, Qt::white, [size](QPainter &p) {
+  return supersample(size, ratio, kScale, Qt::white, [size](QPainter& p) {
     const double w = size.width(), h = size.height();
     const QRectF band(0.5, 0.5, kVisibleWidth - 1.5, h - 1);
     QLinearGradient colour(0, 0, w, 0);
@@ -365,7 +364,7 @@ QImage drawRateScale(QSize size, int ratio) {
       p.drawRect(QRectF(x, h - 5, 1.5, 5));
     };
     p.setFont(sansFont(11, true));
-    for (const RateMark &mark : kRateMarks) {
+    for (const RateMark& mark : kRateMarks) {
       tick(mark.x);
       drawHaloText(p, QPointF(mark.x + 5, 20.5), QString::fromLatin1(mark.text), ink, halo, 1.1);
       // Minor ticks halfway to the next mark.
@@ -377,8 +376,9 @@ QImage drawRateScale(QSize size, int ratio) {
     // before that.
     const double room = kVisibleWidth - 2 - (kOutOfRangeX + 4);
     double px = 10;
-    while (px > 7 && QFontMetricsF(sansFont(px, true, true))
-                             .horizontalAdvance(QStringLiteral("zasięgiem")) > room)
+    while (px > 7 &&
+           QFontMetricsF(sansFont(px, true, true)).horizontalAdvance(QStringLiteral("zasięgiem")) >
+               room)
       px -= 0.5;
     p.setFont(sansFont(px, true, true));
     drawHaloText(p, QPointF(kOutOfRangeX + 4, 13.5), QStringLiteral("Poza"), ink, halo, 1.0);

@@ -4,17 +4,16 @@
 // parameter tables. Tarvo XP's two diagrams also stand on the Tarvo Mini
 // sheet, and its vertical one on the Tarvo Dual sheet; those two name
 // neither a gain nor a beam width, which would contradict the other sheets.
-#include "tools/draw/canvas.h"
-#include "tools/draw/pictures.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "tools/draw/canvas.h"
+#include "tools/draw/pictures.h"
 
 namespace zakresomat::draw {
 
@@ -50,15 +49,15 @@ enum class Element {
 };
 
 struct Pattern {
-  const char *plane;  // "H" or "V", written in the caption
+  const char* plane;  // "H" or "V", written in the caption
   double beamDeg;     // angle between the -3 dB points
   double backDb;      // the level of the back radiation
   Lobe lobe;
   Element element;
-  double taper;       // Aperture only: 0 uniform (side lobes -13 dB) .. 1 cosine (-23 dB)
-  bool twoWay;        // a second, like lobe at 180 degrees
-  const char *gain;   // the antenna's gain, the level of 0 dB; none when shared
-  bool shared;        // shown on several sheets: the caption names the plane only
+  double taper;      // Aperture only: 0 uniform (side lobes -13 dB) .. 1 cosine (-23 dB)
+  bool twoWay;       // a second, like lobe at 180 degrees
+  const char* gain;  // the antenna's gain, the level of 0 dB; none when shared
+  bool shared;       // shown on several sheets: the caption names the plane only
 };
 
 // clang-format off
@@ -98,7 +97,7 @@ double cosineTaper(double u) {
 
 // Relative power of the main lobe at angle t (radians from its axis),
 // before the floor of the back radiation; `k` sets its width.
-double lobePower(const Pattern &pattern, double t, double k) {
+double lobePower(const Pattern& pattern, double t, double k) {
   double power = 1;
   switch (pattern.lobe) {
     case Lobe::Aperture: {
@@ -117,17 +116,24 @@ double lobePower(const Pattern &pattern, double t, double k) {
       return std::pow(10, -kOmniRippleDb * (1 - std::cos(3 * t)) / 2 / 10);
   }
   switch (pattern.element) {
-    case Element::None: break;
-    case Element::Reflector: power *= (1 + std::cos(t)) / 2; break;
-    case Element::Backplane: power *= std::pow((1 + std::cos(t)) / 2, 2); break;
-    case Element::Dipole: power *= std::pow(std::cos(t), 2); break;
+    case Element::None:
+      break;
+    case Element::Reflector:
+      power *= (1 + std::cos(t)) / 2;
+      break;
+    case Element::Backplane:
+      power *= std::pow((1 + std::cos(t)) / 2, 2);
+      break;
+    case Element::Dipole:
+      power *= std::pow(std::cos(t), 2);
+      break;
   }
   return power;
 }
 
 // The back radiation, exactly `backDb` straight behind and a little lower
 // beside it, as measured patterns show.
-double floorPower(const Pattern &pattern, double t) {
+double floorPower(const Pattern& pattern, double t) {
   const double offBack = t - M_PI;
   const double db = pattern.backDb - 3 * (1 - std::cos(4 * offBack)) / 2;
   return std::pow(10, db / 10);
@@ -135,7 +141,7 @@ double floorPower(const Pattern &pattern, double t) {
 
 // Width parameter that puts the -3 dB points at +-beam/2. Every lobe
 // narrows as k grows, so bisection finds it.
-double fitWidth(const Pattern &pattern) {
+double fitWidth(const Pattern& pattern) {
   if (pattern.lobe == Lobe::Omni) return 0;
   const double half = qDegreesToRadians(pattern.beamDeg / 2);
   double lo = 1e-3, hi = 1e4;
@@ -154,7 +160,7 @@ struct Sampled {
   double stepDeg;
 };
 
-Sampled sample(const Pattern &pattern) {
+Sampled sample(const Pattern& pattern) {
   const double k = fitWidth(pattern);
   Sampled s{{}, 0.25};
   for (double deg = 0; deg < 360; deg += s.stepDeg) {
@@ -182,7 +188,7 @@ struct Frame {
   }
 };
 
-void paintGrid(QPainter &p, const Frame &f) {
+void paintGrid(QPainter& p, const Frame& f) {
   p.setPen(Qt::NoPen);
   QRadialGradient disc(f.centre, f.radius);
   disc.setColorAt(0, QColor(0xfd, 0xfe, 0xff));
@@ -206,7 +212,7 @@ void paintGrid(QPainter &p, const Frame &f) {
   }
 }
 
-void paintPattern(QPainter &p, const Frame &f, const Sampled &s, const Pattern &pattern) {
+void paintPattern(QPainter& p, const Frame& f, const Sampled& s, const Pattern& pattern) {
   QPainterPath curve;
   for (std::size_t i = 0; i < s.db.size(); ++i) {
     const QPointF pt = f.point(i * s.stepDeg, f.at(s.db[i]));
@@ -246,7 +252,7 @@ QString minusSign(QString text) { return text.replace(QLatin1Char('-'), QChar(0x
 
 // Labels go on in a second pass at the final size, so that small text
 // keeps crisp, hinted letters.
-void paintLabels(QPainter &p, const Frame &f, const Pattern &pattern, double width, double height) {
+void paintLabels(QPainter& p, const Frame& f, const Pattern& pattern, double width, double height) {
   const QColor halo(255, 255, 255, 230);
   p.setFont(sansFont(8, false, true));
   const QFontMetricsF small(p.font());
@@ -261,8 +267,8 @@ void paintLabels(QPainter &p, const Frame &f, const Pattern &pattern, double wid
   p.setFont(sansFont(7, false, true));
   for (double db : kRingsDb) {
     const QPointF at = f.point(180, f.at(db));
-    drawHaloText(p, at + QPointF(2, -1.5), minusSign(QString::number(db, 'f', 0)), kInk.lighter(150),
-                 halo, 1.2);
+    drawHaloText(p, at + QPointF(2, -1.5), minusSign(QString::number(db, 'f', 0)),
+                 kInk.lighter(150), halo, 1.2);
   }
   // Caption: the plane and its beam width, and the gain that 0 dB stands for;
   // a shared diagram keeps only the plane.
@@ -283,18 +289,18 @@ void paintLabels(QPainter &p, const Frame &f, const Pattern &pattern, double wid
   p.setBrush(kHalfPower);
   p.setPen(Qt::NoPen);
   p.drawEllipse(QPointF(9, height - 5.5), 1.8, 1.8);
-  drawHaloText(p, QPointF(18, height - 2.5), minusSign(QStringLiteral("-3 dB")), kHalfPower.darker(130), halo,
-               1.2);
+  drawHaloText(p, QPointF(18, height - 2.5), minusSign(QStringLiteral("-3 dB")),
+               kHalfPower.darker(130), halo, 1.2);
 }
 
 // `visibleWidth`: the columns the control shows; the diagram stays inside.
-QImage drawPolar(QSize size, int ratio, const Pattern &pattern, int visibleWidth = 0) {
+QImage drawPolar(QSize size, int ratio, const Pattern& pattern, int visibleWidth = 0) {
   const double w = visibleWidth > 0 ? visibleWidth : size.width();
   const double h = size.height();
   const double radius = std::min(w, h) / 2 - kLabelMargin;
   const Frame frame{QPointF(w / 2, h / 2 + 1), radius};
   const Sampled sampled = sample(pattern);
-  QImage image = supersample(size, ratio, kScale, Qt::white, [&](QPainter &p) {
+  QImage image = supersample(size, ratio, kScale, Qt::white, [&](QPainter& p) {
     paintGrid(p, frame);
     paintPattern(p, frame, sampled, pattern);
   });
@@ -315,8 +321,12 @@ QImage drawPolarMiretaH(QSize size, int ratio) { return drawPolar(size, ratio, k
 QImage drawPolarMiretaV(QSize size, int ratio) { return drawPolar(size, ratio, kMiretaV); }
 QImage drawPolarTarvoXpH(QSize size, int ratio) { return drawPolar(size, ratio, kTarvoXpH); }
 QImage drawPolarTarvoXpV(QSize size, int ratio) { return drawPolar(size, ratio, kTarvoXpV); }
-QImage drawPolarOrbelXpH(QSize size, int ratio) { return drawPolar(size, ratio, kOrbelXpH, kOrbelVisibleWidth); }
-QImage drawPolarOrbelXpV(QSize size, int ratio) { return drawPolar(size, ratio, kOrbelXpV, kOrbelVisibleWidth); }
+QImage drawPolarOrbelXpH(QSize size, int ratio) {
+  return drawPolar(size, ratio, kOrbelXpH, kOrbelVisibleWidth);
+}
+QImage drawPolarOrbelXpV(QSize size, int ratio) {
+  return drawPolar(size, ratio, kOrbelXpV, kOrbelVisibleWidth);
+}
 QImage drawPolarTarvoDualH(QSize size, int ratio) { return drawPolar(size, ratio, kTarvoDualH); }
 QImage drawPolarZelvoH(QSize size, int ratio) { return drawPolar(size, ratio, kZelvoH); }
 QImage drawPolarZelvoV(QSize size, int ratio) { return drawPolar(size, ratio, kZelvoV); }

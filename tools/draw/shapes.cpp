@@ -1,9 +1,9 @@
 #include "tools/draw/shapes.h"
 
-#include "tools/draw/canvas.h"
-
 #include <QPainter>
 #include <QPainterPath>
+
+#include "tools/draw/canvas.h"
 
 namespace zakresomat::draw {
 
@@ -18,7 +18,7 @@ QLinearGradient roundShading(QPointF a, QPointF b, QColor base) {
   return g;
 }
 
-void drawCylinderH(QPainter &p, const QRectF &body, QColor base) {
+void drawCylinderH(QPainter& p, const QRectF& body, QColor base) {
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(roundShading(body.topLeft(), body.bottomLeft(), base));
@@ -26,7 +26,7 @@ void drawCylinderH(QPainter &p, const QRectF &body, QColor base) {
   p.restore();
 }
 
-void drawCylinderV(QPainter &p, const QRectF &body, QColor base) {
+void drawCylinderV(QPainter& p, const QRectF& body, QColor base) {
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(roundShading(body.topLeft(), body.topRight(), base));
@@ -34,15 +34,13 @@ void drawCylinderV(QPainter &p, const QRectF &body, QColor base) {
   p.restore();
 }
 
-void drawBlock(QPainter &p, const QRectF &front, QPointF depth, QColor base,
-               double corner) {
+void drawBlock(QPainter& p, const QRectF& front, QPointF depth, QColor base, double corner) {
   p.save();
   const QColor edge = base.darker(170);
   p.setPen(QPen(edge, 0.35));
   // Top face.
   QPolygonF top;
-  top << front.topLeft() << front.topLeft() + depth << front.topRight() + depth
-      << front.topRight();
+  top << front.topLeft() << front.topLeft() + depth << front.topRight() + depth << front.topRight();
   QLinearGradient topShade(front.topLeft(), front.topLeft() + depth);
   topShade.setColorAt(0, base.lighter(118));
   topShade.setColorAt(1, base.lighter(104));
@@ -67,15 +65,14 @@ void drawBlock(QPainter &p, const QRectF &front, QPointF depth, QColor base,
   p.restore();
 }
 
-void drawFloorShadow(QPainter &p, const QRectF &ellipse, double blur, int alpha) {
+void drawFloorShadow(QPainter& p, const QRectF& ellipse, double blur, int alpha) {
   QPainterPath path;
   path.addEllipse(ellipse);
   drawSoftShadow(p, path, {0, 0}, blur, QColor(0, 0, 0, alpha));
 }
 
-void drawWaves(QPainter &p, QPointF centre, double angle, double span,
-               double firstRadius, double step, int count, QColor colour,
-               double width) {
+void drawWaves(QPainter& p, QPointF centre, double angle, double span, double firstRadius,
+               double step, int count, QColor colour, double width) {
   p.save();
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < count; ++i) {
