@@ -4,6 +4,8 @@
 # The target's libraries are built once by tools/windows/prefix.sh into a
 # cache outside the checkout, ${XDG_CACHE_HOME:-~/.cache}/zakresomat/mingw-w64:
 #   gmp-mpfr/  GMP and MPFR, static, MPFR thread-safe
+#   geographiclib/  GeographicLib, static
+#   json/      nlohmann's JSON headers
 #   qt/        Qt for MinGW, unless -DQT_MINGW_PREFIX=<prefix> names another
 # -DZAKRESOMAT_WINDOWS_CACHE=<folder> moves the cache.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -28,6 +30,7 @@ endif()
 # Libraries, headers and packages come from the target's folders alone;
 # programs (moc, rcc, windres) from this machine.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 "${ZAKRESOMAT_WINDOWS_CACHE}/gmp-mpfr"
+    "${ZAKRESOMAT_WINDOWS_CACHE}/geographiclib" "${ZAKRESOMAT_WINDOWS_CACHE}/json"
     "${QT_MINGW_PREFIX}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -4,12 +4,17 @@
 # machine's Linux build uses:
 #   $cache/gmp-mpfr  GMP and MPFR, static; MPFR thread-safe, for calc/ keeps
 #                    its exponent range per thread
+#   $cache/geographiclib  GeographicLib, static, for the path between two sites
+#   $cache/json      nlohmann's JSON headers, for the link file
 #   $cache/qt        Qt for MinGW: Core, Gui, Widgets and PrintSupport as DLLs
 # where cache=${XDG_CACHE_HOME:-~/.cache}/zakresomat/mingw-w64, as
 # cmake/mingw-w64.cmake expects. A later run finds them built and returns.
 #
-#   tools/windows/prefix.sh            GMP, MPFR and Qt
-#   tools/windows/prefix.sh gmp-mpfr   GMP and MPFR alone (the batch tool)
+#   tools/windows/prefix.sh            every library and Qt
+#   tools/windows/prefix.sh libraries  all but Qt (the batch tool)
+#   tools/windows/prefix.sh source-version <package>
+#                                      the Debian source version it builds for
+#                                      the Linux package <package>
 # With QT_MINGW_PREFIX set to a Qt for MinGW of the maker's, no Qt is built.
 #
 # Needs `tools/deps.sh windows`. The Qt build takes about 45 minutes on two
@@ -21,14 +26,27 @@ toolchain=$top/cmake/mingw-w64.cmake
 jobs=${JOBS:-2}
 export CC=x86_64-w64-mingw32-gcc-posix
 
+# The Debian source version of the package that gives a Linux library: the
+# one of this machine's own architecture, or of an architecture-free package.
+# Asked for by its bare name, dpkg-query prints one version for each
+# architecture installed, run together where libgmp-dev:arm64 stands beside
+# libgmp-dev:amd64.
+source_version() {
+  v=$(dpkg-query -W -f='${Architecture} ${source:Version}\n' "$1" |
+        awk -v native="$(dpkg --print-architecture)" \
+          '$1 == native || $1 == "all" { print $2; exit }')
+  [ -n "$v" ] || { echo "$1 is not installed for $(dpkg --print-architecture): run tools/deps.sh" >&2; exit 1; }
+  echo "$v"
+}
+
+if [ "${1:-}" = source-version ]; then
+  source_version "$2"
+  exit
+fi
+
 for tool in $CC dpkg-source m4 ninja; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/deps.sh windows" >&2; exit 1; }
 done
-
-# The Debian source version of the package that gives a Linux library.
-source_version() {
-  dpkg-query -W -f='${source:Version}' "$1"
-}
 
 # unpack <source package> <version> <folder>: Debian's source with its
 # patches applied, unpacked under $cache/src/<folder>.
@@ -73,43 +91,75 @@ build_gmp_mpfr() {
   echo "$version" > "$prefix/.version"
 }
 
+# A CMake project from Debian's source, cross-built and installed into <prefix>:
+# cmake_project <prefix> <source> <CMake option>...
+cmake_project() {
+  prefix=$1 source=$2
+  shift 2
+  rm -rf "$cache/build"
+  cmake -S "$source" -B "$cache/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DZAKRESOMAT_WINDOWS_CACHE="$cache" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+  cmake --build "$cache/build" -j "$jobs"
+  # Stripped: the DLLs are shipped as they are installed here.
+  cmake --install "$cache/build" --strip
+  rm -rf "$cache/build"
+}
+
+# GeographicLib as a static library: the tools it builds beside it are not
+# installed, nor are its man pages, documents and examples.
+build_geographiclib() {
+  prefix=$cache/geographiclib
+  version=$(source_version libgeographiclib-dev)
+  built "$prefix" "$version" && return
+  rm -rf "$prefix"
+  src=$(unpack geographiclib "$version" geographiclib)
+  cmake_project "$prefix" "$src" -DBUILD_SHARED_LIBS=OFF -DBUILD_MANPAGES=OFF \
+    -DBUILD_DOCUMENTATION=OFF -DCONVERT_WARNINGS_TO_ERRORS=OFF \
+    -DBINDIR= -DSBINDIR= -DMANDIR= -DDOCDIR= -DEXAMPLEDIR=
+  echo "$version" > "$prefix/.version"
+}
+
+# nlohmann's JSON library is headers alone, installed with its CMake package.
+build_json() {
+  prefix=$cache/json
+  version=$(source_version nlohmann-json3-dev)
+  built "$prefix" "$version" && return
+  rm -rf "$prefix"
+  src=$(unpack nlohmann-json3 "$version" json)
+  cmake_project "$prefix" "$src" -DJSON_BuildTests=OFF -DJSON_Install=ON
+  echo "$version" > "$prefix/.version"
+}
+
+# Only what the program uses: no network, SQL, D-Bus, XML, test library or
+# tablet events, whose Wintab headers Debian's source leaves out, and no
+# OpenGL. INPUT_opengl=no is configure's -no-opengl: it switches off OpenGL
+# with its dynamic loader (opengl_dynamic, dynamicgl), which FEATURE_opengl=OFF
+# alone leaves on for Windows. The third-party libraries Qt bundles stand in
+# for the system's, which MinGW has none of. The options are part of the
+# prefix's stamp, so that changing them builds Qt again.
+qt_options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DINPUT_opengl=no
+  -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF"
+
 build_qt() {
   prefix=$cache/qt
   version=$(source_version qt6-base-dev)
-  built "$prefix" "$version" && return
+  stamp=$(echo "$version" $qt_options)
+  built "$prefix" "$stamp" && return
   rm -rf "$prefix"
   qt=$(unpack qt6-base "$version" qt6-base)
-  # Built without OpenGL, Qt 6.4's Windows plugin still reaches for its
-  # dynamic OpenGL loader in two places; guard them.
-  window_cpp=$qt/src/plugins/platforms/windows/qwindowswindow.cpp
-  sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' "$window_cpp"
-  if grep -q '^#if QT_CONFIG(dynamicgl)$' "$window_cpp"; then
-    echo "could not guard the OpenGL loader in $window_cpp" >&2
-    exit 1
-  fi
-  # Only what the program uses: no network, SQL, D-Bus, XML, OpenGL or test
-  # library, and no tablet events, whose Wintab headers Debian's source
-  # leaves out. The third-party libraries Qt bundles stand in for the
-  # system's, which MinGW has none of.
-  rm -rf "$cache/qt-build"
-  cmake -S "$qt" -B "$cache/qt-build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DZAKRESOMAT_WINDOWS_CACHE="$cache" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
-    -DFEATURE_tabletevent=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_doubleconversion=OFF
-  cmake --build "$cache/qt-build" -j "$jobs"
-  # Stripped: the DLLs are shipped as they are installed here.
-  cmake --install "$cache/qt-build" --strip
-  echo "$version" > "$prefix/.version"
-  rm -rf "$cache/qt-build"
+  # shellcheck disable=SC2086 # one word for each option
+  cmake_project "$prefix" "$qt" $qt_options
+  echo "$stamp" > "$prefix/.version"
 }
 
 build_gmp_mpfr
-if [ "${1:-}" != gmp-mpfr ] && [ -z "${QT_MINGW_PREFIX:-}" ]; then
+build_geographiclib
+build_json
+if [ "${1:-}" != libraries ] && [ -z "${QT_MINGW_PREFIX:-}" ]; then
   build_qt
 fi
