@@ -1,13 +1,17 @@
 #include "widgets/controls.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QShowEvent>
+#include <QWindow>
 #include <future>
 #include <utility>
 
+#include "widgets/accessibility.h"
 #include "widgets/ahead.h"
 
 namespace zakresomat::widgets {
@@ -212,6 +216,18 @@ void Frame::paintEvent(QPaintEvent*) {
 // Once the hiding is over: a window destroyed in the middle of it would
 // leave Qt to finish with a window that is gone. Minimised by the user (a
 // spontaneous hide), it keeps everything.
+void ModalWindow::showEvent(QShowEvent* event) {
+  // A native window made anew takes only the widget's size where QDialog
+  // places the window itself (no move() of ours); QDialog's placement then
+  // finds the widget already where it wants it, moves nothing, and the new
+  // window would open wherever the system puts it. Give it the old place
+  // first; QDialog moves it from there where the main window has moved.
+  if (!event->spontaneous() && !testAttribute(Qt::WA_Moved) && windowHandle() != nullptr) {
+    windowHandle()->setGeometry(geometry());
+  }
+  QDialog::showEvent(event);
+}
+
 void ModalWindow::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   if (!event->spontaneous()) {
@@ -262,6 +278,13 @@ QImage resourceImage(const QString& path, qreal devicePixelRatio) {
 
 QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
   return QPixmap::fromImage(resourceImage(path, devicePixelRatio));
+}
+
+SpokenSlider::SpokenSlider(QWidget* parent) : QAbstractSlider(parent) { installAccessibility(); }
+
+void SpokenSlider::valueTextChanged() {
+  QAccessibleValueChangeEvent event(this, value());
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace zakresomat::widgets
