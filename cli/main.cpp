@@ -12,6 +12,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/locale_separator.h"
+#include "calc/numtext.h"
 #include "calc/plan.h"
 #include "cli/batch.h"
 #include "cli/input.h"
@@ -119,10 +120,19 @@ std::string helpText() {
   line("", "and required with it");
   line("distance=D", "the planned link distance, " +
                          range(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m; adds:");
-  line("", "  rate_at_distance: the rate that reaches D,");
-  line("", "  \"11 Mb\" or the like, or \"" + std::string(calc::kOutOfRangeText) + "\"");
+  const auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+  line("", "  rate_at_distance: what the link carries at D:");
+  line("", "  " + quoted(calc::kRateNames[0]) + ", " + quoted(calc::kRateNames[1]) + " or " +
+               quoted(calc::kRateNames[2]) + " up to that");
+  line("", "  rate's distance; " + quoted(calc::kRateNames[3]) + " up to both the 1 Mb");
+  line("", "  distance and the maximum range;");
+  line("", "  " + quoted(calc::kUnstableText) + " short of where the");
+  line("", "  link falls out of range; " + quoted(calc::kOutOfRangeText));
+  line("", "  from there on");
   line("", "  fresnel_radius: the radius of the first Fresnel");
-  line("", "  zone at mid-path, at 2.437 GHz (channel 6)");
+  line("", "  zone at mid-path, at " +
+               calc::numberText(calc::Extended(calc::kChannelFrequency / 1e9), '.') +
+               " GHz (channel " + std::to_string(calc::kChannel) + ")");
   line("", "  clearance_height: how far above the highest");
   line("", "  obstacle at mid-path both antennas must stand:");
   line("", "  60 % of that radius and the bulge of the earth");

@@ -162,11 +162,15 @@ int main(int argc, char** argv) {
   calculate(caseC);
   QTimer::singleShot(0, frmMain, [] {
     frmPlan->optZestaw2->click();
-    frmPlan->chtZasieg->setCurrentLength(12);
+    frmPlan->chtZasieg->setValue(12);
     frmPlan->chtZasieg->setFocus();
     settle();
     save(frmPlan->grab().toImage(), "plan");
     frmPlan->PageControl->setCurrentWidget(frmPlan->TabSheet2);
+    settle();
+    save(frmPlan->grab().toImage(), "plan-table");
+    frmPlan->PageControl->setCurrentWidget(frmPlan->TabSheet3);
+    frmPlan->edtOdleglosc->setText(QStringLiteral("300"));
     settle();
     save(frmPlan->grab().toImage(), "plan-height");
     frmPlan->close();
