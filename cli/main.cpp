@@ -260,7 +260,7 @@ int run(std::span<const std::string> args, cli::Output& out) {
     case Options::Mode::Batch:
       return cli::runBatch(0, out, separator, format, options.header);
     case Options::Mode::Table: {
-      auto table = cli::parseTable(options.words);
+      auto table = cli::parseTable(options.words, separator);
       if (auto* message = std::get_if<std::string>(&table)) return badCommandLine(*message);
       return cli::runTable(std::get<cli::TableWords>(table), out, separator, format);
     }

@@ -1,5 +1,6 @@
 #include "cli/words.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "calc/accept.h"
@@ -18,6 +19,44 @@ constexpr std::string_view kNone = "none";
 constexpr std::string_view kRangeMark = "..";
 constexpr char kStepMark = '/';
 constexpr char kListMark = ',';
+
+// Unicode's format characters (category Cf, as of Unicode 15.0). They take
+// no room on the screen, so one inside the quotes of a message would make
+// it look false: `unknown key "distance"` for a byte-order mark in front.
+struct CodeRange {
+  char32_t first;
+  char32_t last;
+};
+// clang-format off
+constexpr std::array<CodeRange, 21> kFormatCharacters{{
+    {0x00AD,  0x00AD},   // soft hyphen
+    {0x0600,  0x0605},   // Arabic number signs
+    {0x061C,  0x061C},   // Arabic letter mark
+    {0x06DD,  0x06DD},   // Arabic end of ayah
+    {0x070F,  0x070F},   // Syriac abbreviation mark
+    {0x0890,  0x0891},   // Arabic pound and piastre marks above
+    {0x08E2,  0x08E2},   // Arabic disputed end of ayah
+    {0x180E,  0x180E},   // Mongolian vowel separator
+    {0x200B,  0x200F},   // zero-width space, joiners, left-to-right and right-to-left marks
+    {0x202A,  0x202E},   // bidirectional embeddings and overrides
+    {0x2060,  0x2064},   // word joiner, invisible operators
+    {0x2066,  0x206F},   // bidirectional isolates, deprecated format characters
+    {0xFEFF,  0xFEFF},   // zero-width no-break space, the byte-order mark
+    {0xFFF9,  0xFFFB},   // interlinear annotation
+    {0x110BD, 0x110BD},  // Kaithi number sign
+    {0x110CD, 0x110CD},  // Kaithi number sign above
+    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical symbol beams and phrases
+    {0xE0001, 0xE0001},  // language tag
+    {0xE0020, 0xE007F},  // tag characters
+}};
+// clang-format on
+
+bool isFormatCharacter(char32_t code) {
+  return std::any_of(kFormatCharacters.begin(), kFormatCharacters.end(),
+                     [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
+}
 
 std::string from(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
 
@@ -49,17 +88,21 @@ std::array<KeyRule, kKeyCount> makeRules() {
   // clang-format on
 }
 
-// Digits alone, as a number: "040" -> 40, "4a" -> nothing.
+// Digits alone, as a number, with any number of leading zeros:
+// "0000040" -> 40, "4a" -> nothing, "" -> nothing.
 std::optional<int> digitsValue(std::string_view text) {
-  // Every range is small: more digits than this are out of it anyway, and
-  // the sum cannot overflow.
+  // Every range and step is small: a number of more significant digits is
+  // out of it anyway, so it is refused before it can overflow.
   constexpr std::size_t kMaxDigits = 6;
-  if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
-  int number = 0;
+  if (text.empty()) return std::nullopt;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
   }
+  const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+  const std::string_view digits = text.substr(first);
+  if (digits.size() > kMaxDigits) return std::nullopt;
+  int number = 0;
+  for (const char c : digits) number = number * 10 + (c - '0');
   return number;
 }
 
@@ -128,6 +171,23 @@ std::string wordError(std::string_view word) {
 std::variant<Word, std::string> splitWord(std::string_view word) {
   if (const auto matched = matchWord(word)) return *matched;
   return wordError(word);
+}
+
+// A gain is one text for every row of a table. A value with the marks of a
+// range or a list that is no gain in `separator` ("1..5", or "1,5" with
+// '.') is refused, rather than failing alike in every row; with ',' as the
+// separator, "12,5" is a gain.
+std::optional<std::string> gainRangeOrList(const Word& word, char separator) {
+  const bool range = word.value.find(kRangeMark) != std::string_view::npos;
+  const bool list = word.value.find(kListMark) != std::string_view::npos;
+  if (!range && !list) return std::nullopt;
+  try {
+    if (calc::convertGain(word.value, separator)) return std::nullopt;
+  } catch (const calc::FloatError&) {
+    return std::nullopt;  // a number, only too large: each row says so
+  }
+  return "the key " + quotedInput(word.key) + " takes one gain for every row, not the " +
+         (range ? "range " : "list ") + quotedInput(word.value);
 }
 
 using Seen = std::array<std::array<bool, kKeyCount>, 2>;
@@ -203,7 +263,8 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
   return link;
 }
 
-std::variant<TableWords, std::string> parseTable(std::span<const std::string> words) {
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words,
+                                                 char separator) {
   TableWords table;
   Seen seen{};
   for (const std::string& text : words) {
@@ -216,6 +277,9 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
     const std::size_t range = word.value.find(kRangeMark);
     const bool list = word.value.find(kListMark) != std::string_view::npos;
     const bool isGain = slotOf(table.fixed, rule, word.set) == nullptr;
+    if (isGain) {
+      if (auto message = gainRangeOrList(word, separator)) return std::move(*message);
+    }
     if (isGain || (range == std::string_view::npos && !list)) {
       if (auto message = takeWord(table.fixed, word)) return std::move(*message);
       continue;
@@ -347,6 +411,11 @@ std::string quotedInput(std::string_view text) {
     if (!valid) {
       escape(lead);
       ++i;
+      continue;
+    }
+    if (isFormatCharacter(code)) {
+      for (int k = 0; k < length; ++k) escape(bytes[i + k]);
+      i += static_cast<std::size_t>(length);
       continue;
     }
     out.append(text.substr(i, static_cast<std::size_t>(length)));

@@ -72,18 +72,25 @@ struct TableWords {
 // The most rows one table may have.
 inline constexpr std::size_t kMaxTableRows = 1'000'000;
 
-// Empty words are skipped. On a malformed word, or a table of more than
-// kMaxTableRows rows, the sentence that says why.
-std::variant<TableWords, std::string> parseTable(std::span<const std::string> words);
+// Empty words are skipped. On a malformed word, a range or list given to a
+// gain (which is the same in every row; `separator` tells a gain "12,5"
+// from a list), or a table of more than kMaxTableRows rows, the sentence
+// that says why.
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words,
+                                                 char separator);
 
 // The link of table row `row` (0 .. rows-1), and the values of its columns.
 LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& columnValues);
 
 // Input quoted in a message: "\"" + text + "\"", with every control byte
 // and every byte that is not part of valid UTF-8 written as \xNN, so that a
-// message can neither move the terminal nor break its encoding; a backslash
-// and a quote are escaped too, so that the quotes hold exactly one input.
+// message can neither move the terminal nor break its encoding; so are the
+// bytes of an invisible format character (a byte-order mark, a zero-width
+// space, a direction mark), so that what is quoted is what is seen. A
+// backslash and a quote are escaped too, so that the quotes hold exactly
+// one input.
 //   "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\""     "\xC3\xB3" (ó) -> "\"ó\""
+//   "\xEF\xBB\xBFx" (U+FEFF x) -> "\"\\xEF\\xBB\\xBFx\""
 //   the four characters \xFF -> "\"\\\\xFF\""     a"b -> "\"a\\\"b\""
 std::string quotedInput(std::string_view text);
 

@@ -293,8 +293,9 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
       << numbered.out;
 }
 
-// Input quoted in a message can neither drive the terminal nor break UTF-8:
-// control bytes, C1 controls and bytes outside valid UTF-8 come out as \xNN.
+// Input quoted in a message can neither drive the terminal nor break UTF-8,
+// nor hide in it: control bytes, C1 controls, bytes outside valid UTF-8 and
+// the bytes of invisible format characters come out as \xNN.
 // A backslash and a quote are escaped too, so that the text between the
 // quotes names one input only.
 TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
@@ -313,6 +314,13 @@ TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
       {"the byte FF", "\xFF=1", "\"\\xFF\""},
       {"the text \\xFF", "\\xFF=1", "\"\\\\xFF\""},
       {"quotes inside", "a\"b\"=1", "\"a\\\"b\\\"\""},
+      // Format characters take no room on the screen: quoted as they are,
+      // `unknown key "distance"` would look false.
+      {"byte-order mark", "distance=5 \xEF\xBB\xBFlength1=2", "\"\\xEF\\xBB\\xBFlength1\""},
+      {"zero-width space", "len\xE2\x80\x8Bgth1=3", "\"len\\xE2\\x80\\x8Bgth1\""},
+      {"right-to-left override", "ab\xE2\x80\xAExy=1", "\"ab\\xE2\\x80\\xAExy\""},
+      {"soft hyphen", "dis\xC2\xADtance=1", "\"dis\\xC2\\xADtance\""},
+      {"tag character of four bytes", "x\xF3\xA0\x80\x81=1", "\"x\\xF3\\xA0\\x80\\x81\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -399,7 +407,7 @@ TEST(ZakresomatCalc, TableRangesTakeAStep) {
 }
 
 // A refused table word is named in a message that says what is wrong with
-// it, and nothing else.
+// it, and nothing else, before any row is written.
 TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
   const std::pair<const char*, const char*> cases[] = {
       {"device1=0..none",
@@ -413,13 +421,81 @@ TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
       {"length1=1..40/-5", "the key \"length1\" takes a step of 1 to 40, not \"-5\""},
       {"length1=5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
       {"length1=1,5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
+      // A gain is the same in every row: it takes no range, and no list
+      // where the separator is not ','.
+      {"antenna1=9 gain1=1..5",
+       "the key \"gain1\" takes one gain for every row, not the range \"1..5\""},
+      {"--separator . antenna2=9 gain2=12,5",
+       "the key \"gain2\" takes one gain for every row, not the list \"12,5\""},
+      {"--separator , antenna2=9 gain2=1,2,3",
+       "the key \"gain2\" takes one gain for every row, not the list \"1,2,3\""},
   };
-  for (const auto& [word, message] : cases) {
+  for (const auto& [words, message] : cases) {
+    SCOPED_TRACE(words);
+    std::vector<std::string> args = split(words, ' ');
+    args.insert(args.begin(), "--table");
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+  }
+  // With ',' as the separator, a comma in a gain is its decimal mark; a
+  // gain too large for a double is a number still, and each row says so.
+  const ToolRun comma =
+      runTool({"--table", "--separator", ",", "antenna1=9", "gain1=12,5", "length1=1,2"});
+  EXPECT_EQ(comma.status, 0);
+  EXPECT_EQ(split(comma.out, '\n').size(), 4u) << comma.out;
+  const ToolRun huge = runTool({"--table", "--separator", ",", "antenna1=9", "gain1=1,5E400"});
+  EXPECT_EQ(huge.status, 1);
+  EXPECT_NE(huge.out.find("error: Floating point overflow."), std::string::npos) << huge.out;
+}
+
+// Any number of leading zeros is read, in every whole-number key and in a
+// step; a number of more digits than any range holds is out of it, and the
+// message says so, however long the number.
+TEST(ZakresomatCalc, LeadingZerosAndLongNumbers) {
+  const std::string zeros(40, '0');
+  const std::pair<std::string, const char*> read[] = {
+      {"distance=0000005,6", "5 6"},
+      {"device1=00000003,none", "3 none"},
+      {"cable2=" + zeros + "2,1", "2 1"},
+      {"antenna1=0000008,07", "8 7"},
+      {"length2=0000001..00000000005/0000002", "1 3 5"},
+      {"distance=100..300/" + zeros + "100", "100 200 300"},
+  };
+  for (const auto& [word, values] : read) {
+    SCOPED_TRACE(word);
+    const ToolRun run = runTool({"--table", word});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string column;
+    for (const std::string& row : split(run.out, '\n')) {
+      if (!row.empty()) column += " " + split(row, '\t').front();
+    }
+    EXPECT_EQ(column, " " + split(word, '=').front() + " " + values);
+  }
+  const ToolRun padded =
+      runTool({"--batch"}, "device1=0003 cable2=" + zeros +
+                               "2 length1=0000040 antenna2=0000008 distance=0000005\n");
+  EXPECT_EQ(padded.status, 0) << padded.out;
+  EXPECT_EQ(padded.out,
+            runTool({"--batch"}, "device1=3 cable2=2 length1=40 antenna2=8 distance=5\n").out);
+
+  const std::pair<std::string, std::string> refused[] = {
+      {"distance=" + zeros,
+       "the key \"distance\" takes a distance of 1 to 100000 m, not \"" + zeros + "\""},
+      {"length1=1" + zeros,
+       "the key \"length1\" takes a length of 1 to 40 m, not \"1" + zeros + "\""},
+      {"length1=1..40/" + std::string(30, '9'),
+       "the key \"length1\" takes a step of 1 to 40, not \"" + std::string(30, '9') + "\""},
+      {"distance=1..5/" + zeros,
+       "the key \"distance\" takes a step of 1 to 100000, not \"" + zeros + "\""},
+  };
+  for (const auto& [word, message] : refused) {
     SCOPED_TRACE(word);
     const ToolRun run = runTool({"--table", word});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err,
-              std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+    EXPECT_EQ(run.err, "zakresomat-calc: " + message + "\nTry 'zakresomat-calc --help'.\n");
   }
 }
 
@@ -759,7 +835,10 @@ TEST(ZakresomatCalc, CrlfAndByteOrderMarkReadAsTheLfCopy) {
   // A mark alone is an empty file; only the first is skipped.
   EXPECT_EQ(runTool({"--batch"}, bom).out, "");
   EXPECT_EQ(runTool({"--batch"}, bom + bom + "\n").out,
-            tsvRow("error: line 1: the word \"" + bom + "\" is not key=value."));
+            tsvRow("error: line 1: the word \"\\xEF\\xBB\\xBF\" is not key=value."));
+  EXPECT_EQ(runTool({"--batch"}, bom + bom + "distance=5\n").out,
+            tsvRow("error: line 1: unknown key \"\\xEF\\xBB\\xBF"
+                   "distance\"."));
 }
 
 TEST(ZakresomatCalc, OneRowInEachFormat) {
