@@ -53,12 +53,20 @@ bool promisedToFit(const QString& kind) {
 // A window as it stands while shown: not resized; its whole frame inside
 // the area where that is promised, else its title bar on it from the left
 // end; and where its frame fits at its own place (`place`, taken from the
-// corner of the screen it was on), still there. A window placed by the
-// toolkit (`place` empty) is held to the area alone.
+// corner of the screen it was on), still there.
+//
+// A window that the keeper places is reckoned with the keeper's own frame,
+// the style's title bar and borders, as the offscreen platform draws almost
+// none. A window placed by QDialog (`place` empty) is held to the area
+// alone, with the frame the platform gives it: QDialog reckons with the
+// frames of the windows already shown, which on a desktop are real ones.
 void expectOnScreen(const QWidget* window, const QString& kind, QSize clientSize,
                     std::optional<QPoint> place) {
-  const QMargins margins = styleFrame(window);
-  const QRect frame = window->geometry().marginsAdded(margins);
+  const QRect frame =
+      place ? window->geometry().marginsAdded(styleFrame(window)) : window->frameGeometry();
+  const QMargins margins(
+      window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
+      frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
   const QScreen* screen = mainScreen();
   const QRect area = screen->availableGeometry();
   const auto text = [](const QRect& r) {
@@ -171,8 +179,8 @@ void ScreensTest::everyWindowOnTheMainWindowsScreen() {
   }
   checkWhenOpened(frmAbout, QStringLiteral("about"), [] { frmMain->mnuAbout->trigger(); });
 
-  // The planning window, made at its first opening: wherever it is put, it
-  // is held to the area.
+  // The planning window, made at its first opening and placed by QDialog:
+  // it is held to the area.
   zk_test::backToMain();
   bool planShown = false;
   QTimer::singleShot(0, [&] {

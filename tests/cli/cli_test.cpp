@@ -760,11 +760,15 @@ TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
   const Row rows[] = {
       {"100", "11 Mb", "1,8 m", "1,1 m"},
       {"150", "2 Mb", "2,1 m", "1,3 m"},
+      // Past the maximum range (298 m) but short of the out of range
+      // distance, the link still carries 1 Mb, not dependably.
+      {"300", "1 Mb, niestabilnie", "3,0 m", "1,8 m"},
+      {"358", "poza zasięgiem", "3,3 m", "2,0 m"},
       {"1000", "poza zasięgiem", "5,5 m", "3,3 m"},
-      {"10000", "poza zasięgiem", "17,5 m", "12 m"},
+      {"10000", "poza zasięgiem", "17,5 m", "12,0 m"},
   };
   const ToolRun table = runTool({"--table", "--format", "csv", "--separator", ",", "antenna2=2",
-                                 "length2=16", "distance=100,150,1000,10000"});
+                                 "length2=16", "distance=100,150,300,358,1000,10000"});
   EXPECT_EQ(table.status, 0);
   std::vector<std::string> lines = split(table.out, '\n');
   ASSERT_EQ(lines.size(), std::size(rows) + 2) << table.out;
