@@ -7,6 +7,7 @@
 #include "calc/float_error.h"
 #include "calc/gain.h"
 #include "calc/plan.h"
+#include "calc/quoted.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::cli {
@@ -295,66 +296,7 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
   return link;
 }
 
-std::string quotedInput(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out = "\"";
-  const auto escape = [&](unsigned char byte) {
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xF];
-  };
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char lead = bytes[i];
-    if (lead < 0x80) {
-      if (lead < 0x20 || lead == 0x7F) {
-        escape(lead);
-      } else if (lead == '\\' || lead == '"') {
-        out += '\\';
-        out += static_cast<char>(lead);
-      } else {
-        out += static_cast<char>(lead);
-      }
-      ++i;
-      continue;
-    }
-    // A multi-byte character: its length from the lead byte, then the
-    // continuation bytes, with no overlong form, no surrogate and nothing
-    // beyond U+10FFFF.
-    int length = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07;
-    }
-    bool valid = length != 0 && i + length <= n;
-    for (int k = 1; valid && k < length; ++k) {
-      const unsigned char next = bytes[i + k];
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    valid = valid && code >= smallest[length] && code <= 0x10FFFF &&
-            !(code >= 0xD800 && code <= 0xDFFF) &&
-            !(code >= 0x80 && code <= 0x9F);  // the C1 controls are controls too
-    if (!valid) {
-      escape(lead);
-      ++i;
-      continue;
-    }
-    out.append(text.substr(i, static_cast<std::size_t>(length)));
-    i += static_cast<std::size_t>(length);
-  }
-  out += '"';
-  return out;
-}
+std::string quotedInput(std::string_view text) { return calc::quoted(text, "\"", "\""); }
 
 Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
   calc::Link link;

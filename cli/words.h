@@ -79,12 +79,8 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
 // The link of table row `row` (0 .. rows-1), and the values of its columns.
 LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& columnValues);
 
-// Input quoted in a message: "\"" + text + "\"", with every control byte
-// and every byte that is not part of valid UTF-8 written as \xNN, so that a
-// message can neither move the terminal nor break its encoding; a backslash
-// and a quote are escaped too, so that the quotes hold exactly one input.
-//   "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\""     "\xC3\xB3" (ó) -> "\"ó\""
-//   the four characters \xFF -> "\"\\\\xFF\""     a"b -> "\"a\\\"b\""
+// Input quoted in a message between plain quotes, made safe as calc::quoted
+// makes it: "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\"".
 std::string quotedInput(std::string_view text);
 
 // What a distance adds to the nine results: the rate that reaches that far,
