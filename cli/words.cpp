@@ -183,8 +183,8 @@ const std::array<KeyRule, kKeyCount>& keyRules() {
   return rules;
 }
 
-std::variant<LinkWords, std::string> parseLink(std::string_view line) {
-  LinkWords link;
+std::variant<LinkWords, std::string> parseLink(std::string_view line, const LinkWords& start) {
+  LinkWords link = start;
   Seen seen{};
   std::size_t i = 0;
   while (true) {
@@ -204,8 +204,10 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
   return link;
 }
 
-std::variant<TableWords, std::string> parseTable(std::span<const std::string> words) {
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words,
+                                                 const LinkWords& start) {
   TableWords table;
+  table.fixed = start;
   Seen seen{};
   for (const std::string& text : words) {
     if (text.empty()) continue;
@@ -298,8 +300,26 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
 
 std::string quotedInput(std::string_view text) { return calc::quoted(text, "\"", "\""); }
 
-Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
-  calc::Link link;
+LinkWords linkWordsOf(const calc::LinkDocument& doc, char separator,
+                      std::array<std::string, 2>& gainTexts) {
+  LinkWords link;
+  for (std::size_t n = 0; n < doc.ends.size(); ++n) {
+    const calc::LinkEnd& end = doc.ends[n];
+    SetWords& set = link.sets[n];
+    set.device = end.device;
+    set.cable = end.cable;
+    set.length = end.length;
+    set.antenna = end.antenna;
+    if (end.antenna == calc::kTypedGainKind) {
+      gainTexts[n] = calc::gainText(end.gain, separator);
+      set.gain = gainTexts[n];
+    }
+  }
+  link.distance = doc.distance.value_or(kNoDistance);
+  return link;
+}
+
+std::variant<calc::Link, std::string> acceptLink(const LinkWords& words, char separator) {
   std::array<calc::SetChoice, 2> choices;
   for (int n = 0; n < 2; ++n) {
     const SetWords& set = words.sets[n];
@@ -314,23 +334,34 @@ Computed computeLink(const LinkWords& words, char separator, const calc::TextSin
   // The dialog shows set 1's message before anything set 2 raises, so the
   // first bad gain text is the first failure even when set 2 overflows.
   std::uint8_t firstBad = 0;
-  Computed computed;
-  calc::RateScale scale;
+  calc::Link link;
   try {
     const bool accepted =
         calc::acceptSettings(link, choices[0], choices[1], separator, [&](std::uint8_t setNo) {
           if (firstBad == 0) firstBad = setNo;
         });
-    if (!accepted) {
-      computed.error = calc::badGainMessage(firstBad);
-      return computed;
-    }
+    if (!accepted) return std::string(calc::badGainMessage(firstBad));
+  } catch (const calc::FloatError& error) {
+    return firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
+  }
+  return link;
+}
+
+Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
+  Computed computed;
+  auto accepted = acceptLink(words, separator);
+  if (auto* message = std::get_if<std::string>(&accepted)) {
+    computed.error = std::move(*message);
+    return computed;
+  }
+  calc::Link& link = std::get<calc::Link>(accepted);
+  calc::RateScale scale;
+  try {
     // The texts, and with a distance the rate scale, from one computation.
     const ResultTaker take{sink, separator, words.distance != kNoDistance ? &scale : nullptr};
     calc::CalculateResults(link, std::cref(take));
   } catch (const calc::FloatError& error) {
-    computed.error =
-        firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
+    computed.error = error.reportText();
     return computed;
   }
   if (words.distance != kNoDistance) {  // the scale is complete: all nine stand
