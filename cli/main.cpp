@@ -256,6 +256,9 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string> arg
   if (options.mode == Options::Mode::Batch && !options.words.empty()) {
     return std::string("--batch reads its links from standard input only");
   }
+  if (options.mode == Options::Mode::OneLink && options.header && !options.format) {
+    return std::string("--header names the fields of a row: one link needs --format with it");
+  }
   if (options.mode == Options::Mode::Save && (options.format || options.header)) {
     return std::string("--save prints nothing: it takes no --format or --header");
   }

@@ -362,6 +362,7 @@ TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
       {"--batch", "--table"},
       {"--format", "xml", "--batch"},
       {"--format"},
+      {"--header"},
       {"--force"},
       {"--link"},
       {"--save"},
