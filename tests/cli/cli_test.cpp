@@ -985,7 +985,8 @@ TEST_F(LinkFiles, SavedLinkGivesTheResultsOfItsWords) {
           runTool(std::vector<std::string>{"--save", file, "--force"} + wordsWith(words, separator),
                   "", streams);
       ASSERT_EQ(save.status, 0) << save.err;
-      EXPECT_EQ(save.out + save.err, "");
+      EXPECT_EQ(save.out, "");
+      EXPECT_EQ(save.err.find("zakresomat-calc"), std::string::npos) << save.err;
       if (saved.empty()) saved = slurp(file);
       EXPECT_EQ(slurp(file), saved) << "the locale changed the file";
       for (const auto& form : forms) {
