@@ -214,7 +214,6 @@ void TfrmPlan::showSweep(std::uint8_t setNo) {
                             : QStringLiteral("brak wyniku"));
     }
   }
-  tblZasieg->resizeColumnsToContents();
   chtZasiegChange();
 }
 
@@ -519,7 +518,10 @@ void TfrmPlan::setupTablePanel() {
   tblZasieg->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tblZasieg->setTabKeyNavigation(false);  // Tab leaves the table, as everywhere else
   tblZasieg->verticalHeader()->hide();
-  tblZasieg->horizontalHeader()->setStretchLastSection(true);
+  // Rows a line of text high, so that a page shows many lengths at once;
+  // the columns share the width.
+  tblZasieg->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+  tblZasieg->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // A light table on the white page, whatever the desktop's theme.
   tblZasieg->setPalette(QPalette(kLightButton, Qt::white));
   box->addWidget(tblZasieg, 1);
@@ -540,6 +542,7 @@ void TfrmPlan::setupHeightPanel() {
       QFontMetrics(font()).horizontalAdvance(QString::number(calc::kMaxPlannedDistance)) * 2);
   caption->setBuddy(edtOdleglosc);
   auto* field = new QHBoxLayout;
+  field->setSpacing(kMargin / 2);
   field->addWidget(edtOdleglosc);
   field->addWidget(new QLabel(QStringLiteral("m (%1)").arg(distanceSpan()), TabSheet3));
   field->addStretch();
