@@ -42,7 +42,13 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target, unsig
                                       int attempt) {
   std::filesystem::path name = ".";
   name += target.filename();
-  name += "." + std::to_string(process) + "-" + std::to_string(attempt) + ".tmp";
+  // Appended piece by piece: GCC 12 takes "." + std::to_string(...) for an
+  // overlapping copy at -O2 (its bug 105329) and warns.
+  name += ".";
+  name += std::to_string(process);
+  name += "-";
+  name += std::to_string(attempt);
+  name += ".tmp";
   return target.parent_path() / name;
 }
 

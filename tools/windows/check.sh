@@ -52,14 +52,24 @@ fail=0
 check() {
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1 (got \"$2\", expected \"$3\")"; fail=1; fi
 }
-# wait_for <title>: the id of a shown window of that title (a pattern), within 60 s.
-wait_for() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+# shown <title>: the ids of the windows of that title (a pattern) now shown.
+# A window that closes while xdotool reads it makes xdotool fail with X's
+# BadWindow; that answer is "none", and the next look tells.
+shown() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
-# gone <title>: whether no window of that title (a pattern) is shown within 30 s.
+# wait_for <title>: the id of a shown window of that title, within 60 s.
+wait_for() {
+  for _ in $(seq 120); do
+    id=$(shown "$1" | head -n 1)
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    sleep 0.5
+  done
+}
+# gone <title>: whether no window of that title is shown within 30 s.
 gone() {
   for _ in $(seq 60); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    [ -n "$(shown "$1")" ] || return 0
     sleep 0.5
   done
   return 1
@@ -99,7 +109,7 @@ for _ in $(seq 10); do
   started=$!
   main=$(wait_for Zakresomat)
   sleep 2
-  if [ -z "$main" ] || xdotool search --onlyvisible --name 'Wine' >/dev/null 2>&1; then
+  if [ -z "$main" ] || [ -n "$(shown '.*Wine.*')" ]; then
     crashes=$((crashes + 1))
   fi
   "${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true

@@ -15,6 +15,10 @@
 #   tools/windows/prefix.sh source-version <package>
 #                                      the Debian source version it builds for
 #                                      the Linux package <package>
+#   tools/windows/prefix.sh qt-ready   whether a Qt for MinGW is there to build
+#                                      with, without the hour of building Qt:
+#                                      QT_MINGW_PREFIX, or the cache's Qt built
+#                                      for this machine's version; says why not
 # With QT_MINGW_PREFIX set to a Qt for MinGW of the maker's, no Qt is built.
 #
 # Needs `tools/deps.sh windows`. The Qt build takes about 45 minutes on two
@@ -44,9 +48,6 @@ if [ "${1:-}" = source-version ]; then
   exit
 fi
 
-for tool in $CC dpkg-source m4 ninja; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/deps.sh windows" >&2; exit 1; }
-done
 
 # unpack <source package> <version> <folder>: Debian's source with its
 # patches applied, unpacked under $cache/src/<folder>.
@@ -156,6 +157,26 @@ build_qt() {
   cmake_project "$prefix" "$qt" $qt_options
   echo "$stamp" > "$prefix/.version"
 }
+
+if [ "${1:-}" = qt-ready ]; then
+  if [ -n "${QT_MINGW_PREFIX:-}" ]; then
+    [ -d "$QT_MINGW_PREFIX" ] && exit 0
+    echo "QT_MINGW_PREFIX=$QT_MINGW_PREFIX is no folder"
+    exit 1
+  fi
+  stamp=$(echo "$(source_version qt6-base-dev)" $qt_options)
+  built "$cache/qt" "$stamp" && exit 0
+  if [ -f "$cache/qt/.version" ]; then
+    echo "the Qt for MinGW in $cache/qt was built for another Qt or with other options"
+  else
+    echo "there is no Qt for MinGW in $cache/qt"
+  fi
+  exit 1
+fi
+
+for tool in $CC dpkg-source m4 ninja; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/deps.sh windows" >&2; exit 1; }
+done
 
 build_gmp_mpfr
 build_geographiclib
