@@ -34,9 +34,15 @@ if [ "${1:-}" = windows ] &&
   need_sources=yes
 fi
 
+# Installed for this machine's own architecture (or for none, as headers
+# and fonts are): asked for by its bare name, dpkg-query answers for every
+# architecture installed, run together where libgmp-dev:arm64 stands beside
+# libgmp-dev:amd64.
+native=$(dpkg --print-architecture)
 missing=""
 for p in $packages; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  status=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$p" 2>/dev/null |
+             awk -v native="$native" '$1 == native || $1 == "all" { print $2; exit }')
   [ "$status" = installed ] || missing="$missing $p"
 done
 [ -z "$missing" ] && [ -z "$need_sources" ] && exit 0
