@@ -20,12 +20,25 @@ if(ZAKRESOMAT_GUI)
   install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
                 $<TARGET_FILE:Qt6::PrintSupport>
           DESTINATION .)
-  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
-  install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION plugins/imageformats)
-  list(APPEND deploy_dlls Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
-       plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll
-       plugins/imageformats/qjpeg.dll)
+  list(APPEND deploy_dlls Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll)
+  # Without its platform the program does not start, and without JPEG it
+  # shows no pictures. A Windows style is only looks: Qt 6.7 renamed Vista's,
+  # and a maker's own Qt may hold either.
+  set(plugins platforms/QWindowsIntegrationPlugin imageformats/QJpegPlugin)
+  foreach(style IN ITEMS QWindowsVistaStylePlugin QModernWindowsStylePlugin)
+    if(TARGET Qt6::${style})
+      list(APPEND plugins styles/${style})
+    endif()
+  endforeach()
+  foreach(plugin IN LISTS plugins)
+    get_filename_component(folder ${plugin} DIRECTORY)
+    get_filename_component(target ${plugin} NAME)
+    if(NOT TARGET Qt6::${target})
+      message(FATAL_ERROR "the Qt for MinGW in ${QT6_INSTALL_PREFIX} has no ${target}")
+    endif()
+    install(FILES $<TARGET_FILE:Qt6::${target}> DESTINATION plugins/${folder})
+    list(APPEND deploy_dlls plugins/${folder}/$<TARGET_FILE_NAME:Qt6::${target}>)
+  endforeach()
 
   # MinGW's runtime, as the compiler itself finds it.
   foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
