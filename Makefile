@@ -45,9 +45,11 @@ fuzz:
 	@sh tools/deps.sh fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus
+	mkdir -p build/fuzz/corpus build/fuzz/corpus_link
 	build/fuzz/tests/fuzz/fuzz_gain -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  build/fuzz/corpus tests/fuzz/seeds
+	build/fuzz/tests/fuzz/fuzz_link -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -dict=tests/fuzz/link.dict build/fuzz/corpus_link tests/fuzz/link_seeds docs/examples
 
 # The Debian package, from an optimised build of the two programs alone
 # (build/package), left in this folder: sudo apt install ./zakresomat_*.deb

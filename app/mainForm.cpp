@@ -250,7 +250,8 @@ void TfrmMain::OpenSettings() {
 }
 
 // The planning window is made at its first opening, so that it costs the
-// start-up nothing, and opens centred over the main window.
+// start-up nothing. QDialog places it at each opening: centred over the
+// main window, on its screen, inside the screen's available area.
 void TfrmMain::OpenPlan() {
   if (!link.UstawieniaOK) {
     return;
@@ -259,9 +260,6 @@ void TfrmMain::OpenPlan() {
     frmPlan = new TfrmPlan(this);
   }
   frmPlan->ShowLink(link, decimalSeparator());
-  QRect place(QPoint(), frmPlan->sizeHint());
-  place.moveCenter(frameGeometry().center());
-  frmPlan->move(place.topLeft());
   frmPlan->exec();
 }
 

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QTranslator>
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -49,32 +53,101 @@ std::optional<std::vector<HeldMessage>>& heldMessages() {
   return messages;
 }
 
-void noDisplay() {
-  const auto variable = [](const char* name) {
-    const char* value = std::getenv(name);
-    return std::string(value ? value : "");
-  };
-  std::string line = "zakresomat: no graphical display to show the window on (";
-  if (const std::string platform = variable("QT_QPA_PLATFORM"); !platform.empty()) {
-    line += "Qt could not start its platform \"" + platform + '"';
-  } else if (const std::string display = variable("DISPLAY"); !display.empty()) {
-    line += "Qt could not start on DISPLAY=" + display;
-  } else {
-    line += "DISPLAY is not set";
+// What was in place before the guard: the messages go back to that handler
+// (Qt's own, or one a test installed), and the categories to that filter.
+QtMessageHandler previousHandler = nullptr;
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+
+// Where a plugin cannot be loaded, Qt 6.4 names the library it lacks
+// ("libxcb-icccm.so.4: cannot open shared object file") only in this
+// category's debug messages. They are held while Qt starts, shown when it
+// fails and dropped when it starts, unless they were asked for.
+constexpr char kLibraryCategory[] = "qt.core.library";
+std::atomic<bool> libraryDebugWanted = false;
+
+void alsoLibraryDebug(QLoggingCategory* category) {
+  previousFilter(category);
+  if (qstrcmp(category->categoryName(), kLibraryCategory) == 0) {
+    libraryDebugWanted =
+        category->isDebugEnabled() || qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0;
+    category->setEnabled(QtDebugMsg, true);
   }
-  line += ")\n";
+}
+
+bool isLibraryDebug(const HeldMessage& m) {
+  return m.type == QtDebugMsg && m.category == kLibraryCategory;
+}
+
+// The warnings with which Qt's platforms say that no display answered.
+struct NoDisplayWord {
+  const char* category;
+  const char* start;
+};
+// clang-format off
+constexpr std::array<NoDisplayWord, 1> kNoDisplayWords{{
+    {"qt.qpa.xcb", "could not connect to display"},
+}};
+// clang-format on
+
+bool saysNoDisplay(const HeldMessage& m) {
+  return std::any_of(kNoDisplayWords.begin(), kNoDisplayWords.end(), [&](const NoDisplayWord& w) {
+    return m.category == w.category && m.text.startsWith(QLatin1String(w.start));
+  });
+}
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+[[noreturn]] void endWith(const std::string& line) {
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   std::_Exit(1);
 }
 
+[[noreturn]] void noDisplay() {
+  const std::string display = variable("DISPLAY");
+  endWith("zakresomat: no graphical display to show the window on (" +
+          (display.empty() ? std::string("DISPLAY is not set")
+                           : "Qt could not start on DISPLAY=" + display) +
+          ")\n");
+}
+
+// Any other failure: the user has a display but something else is wrong
+// (a plugin that cannot load, a platform that does not exist), and only
+// Qt's own messages say what. They go out as Qt would have written them,
+// its last word too, though no longer as an abort.
+[[noreturn]] void platformFailed(const std::vector<HeldMessage>& messages,
+                                 const QMessageLogContext& context, const QString& last) {
+  const std::string platform = variable("QT_QPA_PLATFORM");
+  std::fputs(
+      ("zakresomat: Qt could not start its platform" +
+       (platform.empty() ? std::string() : " (QT_QPA_PLATFORM=" + platform + ")") + ". Qt said:\n")
+          .c_str(),
+      stderr);
+  for (const HeldMessage& m : messages) {
+    const QMessageLogContext held(m.file.constData(), m.line, m.function.constData(),
+                                  m.category.constData());
+    previousHandler(m.type, held, m.text);
+  }
+  previousHandler(QtCriticalMsg, context, last);
+  endWith("");
+}
+
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  // Qt's one fatal message before its platform is up says that it could not
-  // start one; this program has its own word for that.
-  if (type == QtFatalMsg) noDisplay();
-  const std::lock_guard lock(heldLock);
-  heldMessages()->push_back(
-      {type, context.file, context.function, context.category, context.line, text});
+  std::unique_lock lock(heldLock);
+  if (type != QtFatalMsg) {
+    heldMessages()->push_back(
+        {type, context.file, context.function, context.category, context.line, text});
+    return;
+  }
+  // Qt's one fatal message before its platform is up says that it could
+  // not start one; why, it said before.
+  const std::vector<HeldMessage> messages = std::move(*heldMessages());
+  lock.unlock();
+  if (std::any_of(messages.begin(), messages.end(), saysNoDisplay)) noDisplay();
+  platformFailed(messages, context, text);
 }
 
 }  // namespace
@@ -82,7 +155,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 PlatformGuard::PlatformGuard() {
   if (kOwnWordForNoDisplay) {
     heldMessages().emplace();
-    qInstallMessageHandler(holdBack);
+    previousHandler = qInstallMessageHandler(holdBack);
+    previousFilter = QLoggingCategory::installFilter(alsoLibraryDebug);
   }
 }
 
@@ -93,11 +167,13 @@ void PlatformGuard::started() {
   {
     const std::lock_guard lock(heldLock);
     if (!heldMessages()) return;
-    qInstallMessageHandler(nullptr);
+    QLoggingCategory::installFilter(previousFilter);
+    qInstallMessageHandler(previousHandler);
     messages = std::move(*heldMessages());
     heldMessages().reset();
   }
   for (const HeldMessage& m : messages) {
+    if (isLibraryDebug(m) && !libraryDebugWanted) continue;
     const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
                                      m.category.constData());
     qt_message_output(m.type, context, m.text);

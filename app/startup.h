@@ -14,12 +14,17 @@ namespace zakresomat::app {
 // fontconfig, the result is ready at once.
 std::future<void> readFontsAside();
 
-// Where Qt cannot start its platform (DISPLAY unset or pointing at nothing,
-// a platform plugin that fails), Qt would print its advice to reinstall and
-// abort with a core file. Between its construction and started(), this
-// makes that one line on standard error, "zakresomat: no graphical display
-// to show the window on (DISPLAY is not set)", and status 1. The messages
-// Qt gives while it starts are held back and passed on by started(). On
+// Where Qt cannot start its platform, it would print its advice to reinstall
+// and abort with a core file. Between its construction and started(), this
+// holds back the messages Qt gives while it starts, and ends a failed start
+// with status 1 and a word of its own on standard error:
+// - no display answered (DISPLAY unset or pointing at nothing): the one
+//   line "zakresomat: no graphical display to show the window on (DISPLAY
+//   is not set)";
+// - anything else (a plugin that lacks a library, a platform that does not
+//   exist): "zakresomat: Qt could not start its platform. Qt said:", then
+//   Qt's messages, which name the cause (the missing library too).
+// started() passes the held messages on as Qt would have written them. On
 // Windows, whose GUI programs have no standard error, Qt's own message box
 // stays.
 class PlatformGuard {

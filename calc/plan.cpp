@@ -1,17 +1,18 @@
 #include "calc/plan.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "calc/catalogue.h"
 #include "calc/compute.h"
 #include "calc/float_error.h"
-#include "calc/numtext.h"
 
 namespace zakresomat::calc {
 
 void addToScale(RateScale& scale, ResultText which, const Extended& value) {
-  const auto index = static_cast<std::size_t>(which);
+  const auto index = static_cast<std::size_t>(which);  // the losses lie past the scale
   if (index < scale.size()) scale[index] = value.roundToInt64();
 }
 
@@ -40,13 +41,35 @@ std::vector<RatesAtLength> ratesOverLength(const Link& accepted, std::uint8_t se
 }
 
 std::optional<std::string_view> rateAtDistance(const RateScale& scale, double distance) {
-  static constexpr std::array<std::string_view, kRateCount - 1> kRates{"11 Mb", "5 Mb", "2 Mb",
-                                                                       "1 Mb"};
-  for (std::size_t i = 0; i < kRates.size(); ++i) {
-    if (!scale[i]) return std::nullopt;
-    if (distance <= static_cast<double>(*scale[i])) return kRates[i];
+  const auto metres = [&scale](ResultText which) -> std::optional<double> {
+    const auto& value = scale[static_cast<std::size_t>(which)];
+    if (!value) return std::nullopt;
+    return static_cast<double>(*value);
+  };
+  constexpr std::array<ResultText, 3> kFaster{ResultText::Rate11Mb, ResultText::Rate5Mb,
+                                              ResultText::Rate2Mb};
+  for (std::size_t i = 0; i < kFaster.size(); ++i) {
+    const auto reach = metres(kFaster[i]);
+    if (!reach) return std::nullopt;
+    if (distance <= *reach) return kRateNames[i];
   }
-  return kOutOfRangeText;
+  const auto oneMb = metres(ResultText::Rate1Mb);
+  const auto stable = metres(ResultText::Maximum);
+  const auto outOfRange = metres(ResultText::OutOfRange);
+  if (!oneMb || !stable || !outOfRange) return std::nullopt;
+  // On long links the maximum range lies a little short of the 1 Mb
+  // distance (298 m against 299 m): a stable 1 Mb ends at the nearer one.
+  if (distance <= std::min(*oneMb, *stable)) return kRateNames[3];
+  return distance < *outOfRange ? kUnstableText : kOutOfRangeText;
+}
+
+RateReach rateReach(const RateScale& scale) {
+  RateReach reach;
+  std::copy_n(scale.begin(), kRateCount, reach.begin());
+  auto& oneMb = reach[static_cast<std::size_t>(ResultText::Rate1Mb)];
+  const auto& stable = scale[static_cast<std::size_t>(ResultText::Maximum)];
+  oneMb = oneMb && stable ? std::optional(std::min(*oneMb, *stable)) : std::nullopt;
+  return reach;
 }
 
 Clearance clearanceAt(double distance) {
@@ -62,9 +85,12 @@ Clearance clearanceAt(double distance) {
 }
 
 std::string decimetreText(double metres, char separator) {
-  // × 10 and ÷ 10 are correctly rounded; nearbyint keeps ties to even.
-  const double tenths = std::nearbyint(metres * 10.0);
-  std::string text = numberText(Extended(tenths / 10.0), separator);
+  // × 10 is correctly rounded; nearbyint keeps ties to even. The tenths are
+  // then written as whole numbers, so no second rounding can creep in.
+  const auto tenths = static_cast<std::int64_t>(std::nearbyint(metres * 10.0));
+  std::string text = std::to_string(tenths / 10);
+  text += separator;
+  text += static_cast<char>('0' + tenths % 10);
   text += " m";
   return text;
 }

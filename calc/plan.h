@@ -17,10 +17,19 @@
 
 namespace zakresomat::calc {
 
-// The rate scale: 11, 5, 2 and 1 Mb, then where the link falls out of range,
-// in the order of ResultText.
+// The rate scale as Calculate forms it, in the order of ResultText: the
+// distances of 11, 5, 2 and 1 Mb and where the link falls out of range (the
+// first kRateCount, drawn as curves), then the optimal range and the
+// maximum range at a stable 1 Mb.
 inline constexpr int kRateCount = 5;
-using RateScale = std::array<std::optional<std::int64_t>, kRateCount>;  // whole metres
+inline constexpr int kScaleCount = 7;
+using RateScale = std::array<std::optional<std::int64_t>, kScaleCount>;  // whole metres
+
+// The rates of the scale, fastest first, as the results name them.
+inline constexpr std::array<std::string_view, 4> kRateNames{"11 Mb", "5 Mb", "2 Mb", "1 Mb"};
+// Past a stable 1 Mb the link still carries 1 Mb, but not dependably.
+inline constexpr std::string_view kUnstableText = "1 Mb, niestabilnie";
+inline constexpr std::string_view kOutOfRangeText = "poza zasięgiem";
 
 // The rate scale of a link as Calculate forms it. A distance after an error
 // stays empty: 157 dBi typed at both ends gives the first four and no out
@@ -28,9 +37,9 @@ using RateScale = std::array<std::optional<std::int64_t>, kRateCount>;  // whole
 RateScale rateScale(const Link& accepted);
 
 // Keeps one result as CalculateResults hands it over: a distance of the
-// rate scale goes into `scale` in whole metres, any other result is left
-// out. rateScale is built this way; a caller that wants the texts as well
-// gets both from one computation. Rate5Mb, 144 -> scale[1] = 144.
+// rate scale goes into `scale` in whole metres, a loss is left out.
+// rateScale is built this way; a caller that wants the texts as well gets
+// both from one computation. Rate5Mb, 144 -> scale[1] = 144.
 void addToScale(RateScale& scale, ResultText which, const Extended& value);
 
 // The rate scale at one cable length of one end.
@@ -44,12 +53,24 @@ struct RatesAtLength {
 // result for that length. Precondition: setNo is 1 or 2.
 std::vector<RatesAtLength> ratesOverLength(const Link& accepted, std::uint8_t setNo);
 
-// The highest rate whose distance reaches `distance` metres: "11 Mb", "5 Mb",
-// "2 Mb" or "1 Mb", and kOutOfRangeText past the 1 Mb distance. Empty where
-// a distance it needs was not formed. For 120, 144, 173, 299, 358 m:
-// 150 m -> "2 Mb", 299 m -> "1 Mb", 300 m -> "poza zasięgiem".
+// What the link carries `distance` metres away, read as the main window
+// reads its results: the fastest of 11, 5 and 2 Mb whose distance reaches
+// that far; "1 Mb" as far as both the 1 Mb distance and the maximum range
+// at a stable 1 Mb reach; kUnstableText from there to short of the out of
+// range distance; kOutOfRangeText from it on. Empty where a distance it
+// needs was not formed. For 120, 144, 173, 299 and 358 m, maximum 298 m:
+// 150 m -> "2 Mb", 298 m -> "1 Mb", 299 m -> "1 Mb, niestabilnie",
+// 358 m -> "poza zasięgiem".
 std::optional<std::string_view> rateAtDistance(const RateScale& scale, double distance);
-inline constexpr std::string_view kOutOfRangeText = "poza zasięgiem";
+
+// How far each answer of rateAtDistance holds on a link, for drawing and
+// listing the scale: the last metre of 11, 5, 2 and of a stable 1 Mb (the
+// nearer of the 1 Mb distance and the maximum range), then the first metre
+// out of range; empty where a distance it needs was not formed. Between
+// the stable 1 Mb and the out of range lies kUnstableText.
+//   120, 144, 173, 299, 358 m, maximum 298 m -> 120, 144, 173, 298, 358
+using RateReach = std::array<std::optional<std::int64_t>, kRateCount>;
+RateReach rateReach(const RateScale& scale);
 
 // The planned length of a link, in whole metres: 1 m to 100 km, as far as
 // any 2.4 GHz link of this kind is planned.
@@ -70,7 +91,8 @@ struct Clearance {
 // Precondition: distance >= 0.
 Clearance clearanceAt(double distance);
 
-inline constexpr double kChannelFrequency = 2.437e9;  // Hz, channel 6, mid-band
+inline constexpr int kChannel = 6;                    // mid-band
+inline constexpr double kChannelFrequency = 2.437e9;  // Hz, channel 6
 inline constexpr double kSpeedOfLight = 299792458.0;  // m/s
 inline constexpr double kEarthRadius = 6371000.0;     // m
 // The effective earth radius factor k = 4/3 of a standard atmosphere.
@@ -78,8 +100,10 @@ inline constexpr double kEarthFactorNumerator = 4.0;
 inline constexpr double kEarthFactorDenominator = 3.0;
 inline constexpr double kClearFraction = 0.6;
 
-// A height in whole decimetres (ties to even) as text with " m":
-// 17.537 -> "17,5 m", 11.994 -> "12 m", 0.0147 -> "0 m".
+// A height to the tenth of a metre (ties to the even tenth), always with
+// its one decimal, so that a whole height does not read as rounded to the
+// metre: 17.537 -> "17,5 m", 11.994 -> "12,0 m", 0.0147 -> "0,0 m".
+// Precondition: 0 <= metres < 1e15, far beyond any height of a path.
 std::string decimetreText(double metres, char separator);
 
 }  // namespace zakresomat::calc

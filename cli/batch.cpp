@@ -19,7 +19,8 @@ bool computeRow(const LinkWords& link, char separator, RowWriter& rows) {
 
 }  // namespace
 
-int runBatch(int inFd, Output& out, char separator, Format format, bool header) {
+int runBatch(int inFd, Output& out, char separator, Format format, bool header,
+             const LinkWords& start) {
   RowWriter rows(out, format, {});
   if (header) rows.header();
   LineReader reader(inFd, "standard input", [&out] { out.flush(); });
@@ -36,7 +37,7 @@ int runBatch(int inFd, Output& out, char separator, Format format, bool header) 
       rows.end();
       continue;
     }
-    auto parsed = parseLink(line->text);
+    auto parsed = parseLink(line->text, start);
     if (auto* message = std::get_if<std::string>(&parsed)) {
       rows.error("line " + std::to_string(lineNo) + ": " + *message + ".");
       status = kSomeFailed;
@@ -66,7 +67,17 @@ int runTable(const TableWords& table, Output& out, char separator, Format format
   return status;
 }
 
-int runOneLink(const LinkWords& link, Output& out, char separator) {
+int runOneLink(const LinkWords& link, Output& out, char separator, std::optional<Format> format,
+               bool header) {
+  if (format) {
+    RowWriter rows(out, *format, {});
+    if (header) rows.header();
+    rows.begin({});
+    const bool failed = computeRow(link, separator, rows);
+    rows.end();
+    out.flush();
+    return failed ? kSomeFailed : kAllComputed;
+  }
   const Computed computed = computeLink(
       link, separator,
       [&](calc::ResultText which, const std::string& text) { writeLabelled(out, which, text); });

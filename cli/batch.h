@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "cli/output.h"
 #include "cli/words.h"
 
@@ -15,8 +17,10 @@ inline constexpr int kSomeFailed = 1;
 // failure and the error, or for a malformed line only the error naming the
 // line (RowWriter keeps every row as wide as the header). Each answer
 // goes out as soon as no more input is waiting, so a script that writes a
-// line and waits gets its answer; a file is answered in large blocks.
-int runBatch(int inFd, Output& out, char separator, Format format, bool header);
+// line and waits gets its answer; a file is answered in large blocks. Each
+// line starts from `start`, the defaults or a link file's link.
+int runBatch(int inFd, Output& out, char separator, Format format, bool header,
+             const LinkWords& start = {});
 
 // One row for each combination of the table's values, after a header row
 // (tsv and csv).
@@ -24,7 +28,9 @@ int runTable(const TableWords& table, Output& out, char separator, Format format
 
 // The one link of the command line: each result on a line of its own with
 // its Polish label, then the three of a distance, or "error: ..." where one
-// ended it.
-int runOneLink(const LinkWords& link, Output& out, char separator);
+// ended it; with a format, one row as runBatch writes it, after a header
+// row where `header` asks for one.
+int runOneLink(const LinkWords& link, Output& out, char separator,
+               std::optional<Format> format = std::nullopt, bool header = false);
 
 }  // namespace zakresomat::cli

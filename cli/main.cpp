@@ -1,4 +1,5 @@
 // zakresomat-calc: the range calculation as a command, for scripts.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "calc/catalogue.h"
+#include "calc/linkFile.h"
 #include "calc/locale_separator.h"
+#include "calc/numtext.h"
 #include "calc/plan.h"
 #include "cli/batch.h"
 #include "cli/input.h"
@@ -22,13 +25,21 @@ namespace {
 using namespace zakresomat;
 
 constexpr int kBadCommandLine = 2;
+// A --link file that is no readable link: the message the window shows.
+constexpr int kBadLinkFile = 2;
 constexpr int kFault = 3;
 
 constexpr std::string_view kName = "zakresomat-calc";
 
-constexpr std::string_view kUsage = R"(Usage: zakresomat-calc [--separator C] [KEY=VALUE ...]
-       zakresomat-calc [--separator C] [--format F] [--header] --batch < links.txt
-       zakresomat-calc [--separator C] [--format F] --table KEY=VALUES ...
+constexpr std::string_view kUsage =
+    R"(Usage: zakresomat-calc [--separator C] [--format F] [--header] [--link FILE]
+                       [KEY=VALUE ...]
+       zakresomat-calc [--separator C] [--format F] [--header] [--link FILE]
+                       --batch < links.txt
+       zakresomat-calc [--separator C] [--format F] [--link FILE]
+                       --table KEY=VALUES ...
+       zakresomat-calc [--separator C] [--link FILE] --save FILE [--force]
+                       [KEY=VALUE ...]
        zakresomat-calc --help | -h | --version
 
 Computes how far a 2.4 GHz (IEEE 802.11b) link reaches, exactly as the
@@ -39,8 +50,8 @@ A link is written as blank-separated KEY=VALUE words, one set at each end:
 
 constexpr std::string_view kOptions =
     R"(An omitted key takes the settings dialog's default: device 0, cable 0,
-length 1, antenna 1. Each link starts fresh, so cable "none" means no cable
-name and 0 dB/m.
+length 1, antenna 1, or with --link the file's value. Each link starts
+fresh, so cable "none" means no cable name and 0 dB/m.
 
 Options:
   --separator C, --separator=C
@@ -57,11 +68,20 @@ Options:
                   may take a range A..B, a range in steps of S A..B/S (B
                   only where a step lands on it), or a list A,B,C; the
                   last word varies fastest; at most {rows} rows
-  --format F      rows as tsv (the default: fields separated by TAB), csv
-                  (RFC 4180) or json (one object a line); for --batch and
-                  --table
-  --header        begin --batch output in tsv or csv with the names of the
-                  fields (--table always does)
+  --format F      rows as tsv (the default of --batch and --table: fields
+                  separated by TAB), csv (RFC 4180) or json (one object a
+                  line); the one link then gives one row too
+  --header        begin tsv or csv output with the names of the fields
+                  (--table always does)
+  --link FILE     start from the link kept in FILE, a link file (.zakres)
+                  as the window saves it: its sets and its distance are
+                  the link's, and the words on the command line, the lines
+                  of --batch and the words of --table change them
+  --save FILE     write the link of the words (over --link's) to FILE as a
+                  link file that the window opens, and print nothing;
+                  nothing is written where the settings' OK would refuse
+                  the link, or where FILE exists
+  --force         let --save replace a FILE that exists
   -h, --help      show this text
   --version       show the name and the version
 
@@ -79,11 +99,14 @@ and error only where there is one.
 Examples:
   zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv
   zakresomat-calc --table antenna1=8 antenna2=8 distance=500..5000/500
+  zakresomat-calc --save roof.zakres antenna1=8 antenna2=5 cable2=2 distance=1500
+  zakresomat-calc --link roof.zakres length2=10
 
-Exit status: 0 when no result had an error, 1 otherwise, 2 for a bad
-command line, 3 when reading or writing failed (a full disk, a closed
-output), memory ran out, or the program met a fault of its own; the
-message is on standard error.
+Exit status: 0 when no result had an error, 1 otherwise or where --save
+refused the link, 2 for a bad command line, a --link FILE that is no
+readable link file, or a --save FILE that exists, 3 when reading or
+writing failed (a full disk, a closed output), memory ran out, or the
+program met a fault of its own; the message is on standard error.
 )";
 
 // The keys, with the catalogue's own positions and names.
@@ -119,10 +142,19 @@ std::string helpText() {
   line("", "and required with it");
   line("distance=D", "the planned link distance, " +
                          range(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m; adds:");
-  line("", "  rate_at_distance: the rate that reaches D,");
-  line("", "  \"11 Mb\" or the like, or \"" + std::string(calc::kOutOfRangeText) + "\"");
+  const auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+  line("", "  rate_at_distance: what the link carries at D:");
+  line("", "  " + quoted(calc::kRateNames[0]) + ", " + quoted(calc::kRateNames[1]) + " or " +
+               quoted(calc::kRateNames[2]) + " up to that");
+  line("", "  rate's distance; " + quoted(calc::kRateNames[3]) + " up to both the 1 Mb");
+  line("", "  distance and the maximum range;");
+  line("", "  " + quoted(calc::kUnstableText) + " short of where the");
+  line("", "  link falls out of range; " + quoted(calc::kOutOfRangeText));
+  line("", "  from there on");
   line("", "  fresnel_radius: the radius of the first Fresnel");
-  line("", "  zone at mid-path, at 2.437 GHz (channel 6)");
+  line("", "  zone at mid-path, at " +
+               calc::numberText(calc::Extended(calc::kChannelFrequency / 1e9), '.') +
+               " GHz (channel " + std::to_string(calc::kChannel) + ")");
   line("", "  clearance_height: how far above the highest");
   line("", "  obstacle at mid-path both antennas must stand:");
   line("", "  60 % of that radius and the bulge of the earth");
@@ -150,10 +182,13 @@ int badCommandLine(const std::string& message) {
 }
 
 struct Options {
-  enum class Mode { OneLink, Batch, Table, Help, Version } mode = Mode::OneLink;
+  enum class Mode { OneLink, Batch, Table, Save, Help, Version } mode = Mode::OneLink;
   std::optional<char> separator;
   std::optional<cli::Format> format;
   bool header = false;
+  std::optional<std::string> linkFile;  // --link
+  std::optional<std::string> saveFile;  // --save
+  bool force = false;
   std::vector<std::string> words;
 };
 
@@ -175,7 +210,7 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string> arg
   Options options;
   const auto setMode = [&](Options::Mode mode) -> std::optional<std::string> {
     if (options.mode != Options::Mode::OneLink && options.mode != mode) {
-      return std::string("--batch and --table exclude each other");
+      return std::string("--batch, --table and --save exclude each other");
     }
     options.mode = mode;
     return std::nullopt;
@@ -196,6 +231,17 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string> arg
       if (auto message = setMode(Options::Mode::Table)) return *message;
     } else if (arg == "--header") {
       options.header = true;
+    } else if (arg == "--force") {
+      options.force = true;
+    } else if (isOption(arg, "--link")) {
+      if (options.linkFile) return std::string("--link is given twice");
+      options.linkFile = optionValue(args, i, "--link");
+      if (!options.linkFile || options.linkFile->empty()) return std::string("--link takes a file");
+    } else if (isOption(arg, "--save")) {
+      if (auto message = setMode(Options::Mode::Save)) return *message;
+      if (options.saveFile) return std::string("--save is given twice");
+      options.saveFile = optionValue(args, i, "--save");
+      if (!options.saveFile || options.saveFile->empty()) return std::string("--save takes a file");
     } else if (isOption(arg, "--separator")) {
       const auto value = optionValue(args, i, "--separator");
       if (!value) return std::string("--separator takes a character");
@@ -220,10 +266,35 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string> arg
   if (options.mode == Options::Mode::Batch && !options.words.empty()) {
     return std::string("--batch reads its links from standard input only");
   }
-  if (options.mode == Options::Mode::OneLink && (options.format || options.header)) {
-    return std::string("--format and --header are for --batch and --table");
+  if (options.mode == Options::Mode::OneLink && options.header && !options.format) {
+    return std::string("--header names the fields of a row: one link needs --format with it");
+  }
+  if (options.mode == Options::Mode::Save && (options.format || options.header)) {
+    return std::string("--save prints nothing: it takes no --format or --header");
+  }
+  if (options.force && options.mode != Options::Mode::Save) {
+    return std::string("--force is for --save");
   }
   return options;
+}
+
+// --save: the link as the window saves it, once the settings' OK has
+// accepted it.
+int save(const cli::LinkWords& words, char separator, const std::string& note,
+         const std::string& file, bool force) {
+  auto accepted = cli::acceptLink(words, separator);
+  if (auto* message = std::get_if<std::string>(&accepted)) {
+    printError("not saved to " + cli::quotedInput(file) + ": ", *message);
+    return cli::kSomeFailed;
+  }
+  calc::LinkDocument doc = calc::documentOf(std::get<calc::Link>(accepted));
+  if (words.distance != cli::kNoDistance) doc.distance = words.distance;
+  doc.note = note;
+  if (!cli::saveFile(cli::pathOf(file), file, calc::linkDocumentText(doc), force)) {
+    printError(cli::quotedInput(file) + " exists; --force replaces it");
+    return kBadCommandLine;
+  }
+  return cli::kAllComputed;
 }
 
 int run(std::span<const std::string> args, cli::Output& out) {
@@ -245,21 +316,45 @@ int run(std::span<const std::string> args, cli::Output& out) {
   }
 
   const char separator = options.separator ? *options.separator : calc::userDecimalSeparator();
-  const cli::Format format = options.format ? *options.format : cli::Format::Tsv;
+  // The link every mode starts from; with --link the file's, whose typed
+  // gains `start` views in `fileGains`.
+  cli::LinkWords start;
+  std::array<std::string, 2> fileGains;
+  std::string note;
+  if (options.linkFile) {
+    try {
+      const calc::LinkDocument doc =
+          calc::readLinkFile(cli::pathOf(*options.linkFile), *options.linkFile);
+      start = cli::linkWordsOf(doc, separator, fileGains);
+      note = doc.note;
+    } catch (const calc::LinkFileError& error) {
+      printError(error.what());
+      return kBadLinkFile;
+    }
+  }
+  std::string words;
+  for (const std::string& word : options.words) words += word + ' ';
   switch (options.mode) {
     case Options::Mode::Batch:
-      return cli::runBatch(0, out, separator, format, options.header);
+      return cli::runBatch(0, out, separator, options.format.value_or(cli::Format::Tsv),
+                           options.header, start);
     case Options::Mode::Table: {
-      auto table = cli::parseTable(options.words);
+      auto table = cli::parseTable(options.words, separator, start);
       if (auto* message = std::get_if<std::string>(&table)) return badCommandLine(*message);
-      return cli::runTable(std::get<cli::TableWords>(table), out, separator, format);
+      return cli::runTable(std::get<cli::TableWords>(table), out, separator,
+                           options.format.value_or(cli::Format::Tsv));
+    }
+    case Options::Mode::Save: {
+      auto link = cli::parseLink(words, start);
+      if (auto* message = std::get_if<std::string>(&link)) return badCommandLine(*message);
+      return save(std::get<cli::LinkWords>(link), separator, note, *options.saveFile,
+                  options.force);
     }
     default: {
-      std::string words;
-      for (const std::string& word : options.words) words += word + ' ';
-      auto link = cli::parseLink(words);
+      auto link = cli::parseLink(words, start);
       if (auto* message = std::get_if<std::string>(&link)) return badCommandLine(*message);
-      return cli::runOneLink(std::get<cli::LinkWords>(link), out, separator);
+      return cli::runOneLink(std::get<cli::LinkWords>(link), out, separator, options.format,
+                             options.header);
     }
   }
 }

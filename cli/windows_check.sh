@@ -2,8 +2,8 @@
 # Checks zakresomat-calc.exe, as `make windows` builds it, under Wine against
 # the Linux build: the same bytes on a batch of varied links (LF line ends),
 # the distance fields among them, a 0x1A byte read as data, a non-ASCII
-# argument refused as on Linux, and the Polish decimal separator from the
-# regional settings. `make windows-check` runs it; it needs wine64
+# argument refused as on Linux, the Polish decimal separator from the
+# regional settings, and link files saved and read alike. `make windows-check` runs it; it needs wine64
 # (tools/deps.sh windows). CI does not run it.
 #   cli/windows_check.sh path/to/linux/zakresomat-calc path/to/zakresomat-calc.exe
 set -eu
@@ -50,4 +50,32 @@ check "a non-ASCII gain is refused" "$("$wine" "$exe" antenna1=9 gain1=½ | tail
 
 check "the Polish separator" "$(LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 "$wine" "$exe" | tail -n 1)" \
   "Strata na kablu i złączu, zestaw 2: 1,74 dBi"
+# Link files with gains that no short decimal text holds: saved with the
+# same bytes, and read back to the same doubles, which the file written
+# again from what was read shows (the shortest number names one double).
+links=0
+links_alike=yes
+while read -r words; do
+  links=$((links + 1))
+  rm -f "linux$links.zakres" "windows$links.zakres" "back$links.zakres"
+  # shellcheck disable=SC2086 # the words are split on purpose
+  "$linux" --separator . --save "linux$links.zakres" $words
+  # shellcheck disable=SC2086
+  "$wine" "$exe" --separator . --save "windows$links.zakres" $words
+  "$wine" "$exe" --link "linux$links.zakres" --save "back$links.zakres"
+  cmp -s "linux$links.zakres" "windows$links.zakres" || links_alike=no
+  cmp -s "linux$links.zakres" "back$links.zakres" || links_alike=no
+  [ "$("$wine" "$exe" --separator , --link "linux$links.zakres" | md5sum)" = \
+    "$("$linux" --separator , --link "windows$links.zakres" | md5sum)" ] || links_alike=no
+done <<LINKS
+antenna1=9 gain1=0.1 antenna2=9 gain2=0.30000000000000004 distance=1500
+antenna1=9 gain1=1e-300 antenna2=9 gain2=1.7976931348623157E308
+antenna1=9 gain1=-0 antenna2=9 gain2=4.9406564584124654e-324 device1=none cable2=none
+antenna1=9 gain1=2.2250738585072009e-308 antenna2=9 gain2=9007199254740993
+antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2
+LINKS
+check "link files saved and read alike ($links links)" "$links_alike" yes
+"$wine" "$exe" --save linux1.zakres --force length1=7
+check "--save --force replaces a file" "$(grep -c '"length1": 7' linux1.zakres)" 1
+
 exit $fail

@@ -1,5 +1,6 @@
 #include "cli/words.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "calc/accept.h"
@@ -7,6 +8,7 @@
 #include "calc/float_error.h"
 #include "calc/gain.h"
 #include "calc/plan.h"
+#include "calc/quoted.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::cli {
@@ -49,17 +51,21 @@ std::array<KeyRule, kKeyCount> makeRules() {
   // clang-format on
 }
 
-// Digits alone, as a number: "040" -> 40, "4a" -> nothing.
+// Digits alone, as a number, with any number of leading zeros:
+// "0000040" -> 40, "4a" -> nothing, "" -> nothing.
 std::optional<int> digitsValue(std::string_view text) {
-  // Every range is small: more digits than this are out of it anyway, and
-  // the sum cannot overflow.
+  // Every range and step is small: a number of more significant digits is
+  // out of it anyway, so it is refused before it can overflow.
   constexpr std::size_t kMaxDigits = 6;
-  if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
-  int number = 0;
+  if (text.empty()) return std::nullopt;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
   }
+  const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+  const std::string_view digits = text.substr(first);
+  if (digits.size() > kMaxDigits) return std::nullopt;
+  int number = 0;
+  for (const char c : digits) number = number * 10 + (c - '0');
   return number;
 }
 
@@ -130,6 +136,23 @@ std::variant<Word, std::string> splitWord(std::string_view word) {
   return wordError(word);
 }
 
+// A gain is one text for every row of a table. A value with the marks of a
+// range or a list that is no gain in `separator` ("1..5", or "1,5" with
+// '.') is refused, rather than failing alike in every row; with ',' as the
+// separator, "12,5" is a gain.
+std::optional<std::string> gainRangeOrList(const Word& word, char separator) {
+  const bool range = word.value.find(kRangeMark) != std::string_view::npos;
+  const bool list = word.value.find(kListMark) != std::string_view::npos;
+  if (!range && !list) return std::nullopt;
+  try {
+    if (calc::convertGain(word.value, separator)) return std::nullopt;
+  } catch (const calc::FloatError&) {
+    return std::nullopt;  // a number, only too large: each row says so
+  }
+  return "the key " + quotedInput(word.key) + " takes one gain for every row, not the " +
+         (range ? "range " : "list ") + quotedInput(word.value);
+}
+
 using Seen = std::array<std::array<bool, kKeyCount>, 2>;
 
 // Marks a key as given; the sentence when it was given before.
@@ -182,8 +205,8 @@ const std::array<KeyRule, kKeyCount>& keyRules() {
   return rules;
 }
 
-std::variant<LinkWords, std::string> parseLink(std::string_view line) {
-  LinkWords link;
+std::variant<LinkWords, std::string> parseLink(std::string_view line, const LinkWords& start) {
+  LinkWords link = start;
   Seen seen{};
   std::size_t i = 0;
   while (true) {
@@ -203,8 +226,10 @@ std::variant<LinkWords, std::string> parseLink(std::string_view line) {
   return link;
 }
 
-std::variant<TableWords, std::string> parseTable(std::span<const std::string> words) {
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words, char separator,
+                                                 const LinkWords& start) {
   TableWords table;
+  table.fixed = start;
   Seen seen{};
   for (const std::string& text : words) {
     if (text.empty()) continue;
@@ -216,6 +241,9 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
     const std::size_t range = word.value.find(kRangeMark);
     const bool list = word.value.find(kListMark) != std::string_view::npos;
     const bool isGain = slotOf(table.fixed, rule, word.set) == nullptr;
+    if (isGain) {
+      if (auto message = gainRangeOrList(word, separator)) return std::move(*message);
+    }
     if (isGain || (range == std::string_view::npos && !list)) {
       if (auto message = takeWord(table.fixed, word)) return std::move(*message);
       continue;
@@ -295,69 +323,28 @@ LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& c
   return link;
 }
 
-std::string quotedInput(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out = "\"";
-  const auto escape = [&](unsigned char byte) {
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xF];
-  };
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char lead = bytes[i];
-    if (lead < 0x80) {
-      if (lead < 0x20 || lead == 0x7F) {
-        escape(lead);
-      } else if (lead == '\\' || lead == '"') {
-        out += '\\';
-        out += static_cast<char>(lead);
-      } else {
-        out += static_cast<char>(lead);
-      }
-      ++i;
-      continue;
+std::string quotedInput(std::string_view text) { return calc::quoted(text, "\"", "\""); }
+
+LinkWords linkWordsOf(const calc::LinkDocument& doc, char separator,
+                      std::array<std::string, 2>& gainTexts) {
+  LinkWords link;
+  for (std::size_t n = 0; n < doc.ends.size(); ++n) {
+    const calc::LinkEnd& end = doc.ends[n];
+    SetWords& set = link.sets[n];
+    set.device = end.device;
+    set.cable = end.cable;
+    set.length = end.length;
+    set.antenna = end.antenna;
+    if (end.antenna == calc::kTypedGainKind) {
+      gainTexts[n] = calc::gainText(end.gain, separator);
+      set.gain = gainTexts[n];
     }
-    // A multi-byte character: its length from the lead byte, then the
-    // continuation bytes, with no overlong form, no surrogate and nothing
-    // beyond U+10FFFF.
-    int length = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07;
-    }
-    bool valid = length != 0 && i + length <= n;
-    for (int k = 1; valid && k < length; ++k) {
-      const unsigned char next = bytes[i + k];
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    valid = valid && code >= smallest[length] && code <= 0x10FFFF &&
-            !(code >= 0xD800 && code <= 0xDFFF) &&
-            !(code >= 0x80 && code <= 0x9F);  // the C1 controls are controls too
-    if (!valid) {
-      escape(lead);
-      ++i;
-      continue;
-    }
-    out.append(text.substr(i, static_cast<std::size_t>(length)));
-    i += static_cast<std::size_t>(length);
   }
-  out += '"';
-  return out;
+  link.distance = doc.distance.value_or(kNoDistance);
+  return link;
 }
 
-Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
-  calc::Link link;
+std::variant<calc::Link, std::string> acceptLink(const LinkWords& words, char separator) {
   std::array<calc::SetChoice, 2> choices;
   for (int n = 0; n < 2; ++n) {
     const SetWords& set = words.sets[n];
@@ -372,23 +359,34 @@ Computed computeLink(const LinkWords& words, char separator, const calc::TextSin
   // The dialog shows set 1's message before anything set 2 raises, so the
   // first bad gain text is the first failure even when set 2 overflows.
   std::uint8_t firstBad = 0;
-  Computed computed;
-  calc::RateScale scale;
+  calc::Link link;
   try {
     const bool accepted =
         calc::acceptSettings(link, choices[0], choices[1], separator, [&](std::uint8_t setNo) {
           if (firstBad == 0) firstBad = setNo;
         });
-    if (!accepted) {
-      computed.error = calc::badGainMessage(firstBad);
-      return computed;
-    }
+    if (!accepted) return std::string(calc::badGainMessage(firstBad));
+  } catch (const calc::FloatError& error) {
+    return firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
+  }
+  return link;
+}
+
+Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
+  Computed computed;
+  auto accepted = acceptLink(words, separator);
+  if (auto* message = std::get_if<std::string>(&accepted)) {
+    computed.error = std::move(*message);
+    return computed;
+  }
+  calc::Link& link = std::get<calc::Link>(accepted);
+  calc::RateScale scale;
+  try {
     // The texts, and with a distance the rate scale, from one computation.
     const ResultTaker take{sink, separator, words.distance != kNoDistance ? &scale : nullptr};
     calc::CalculateResults(link, std::cref(take));
   } catch (const calc::FloatError& error) {
-    computed.error =
-        firstBad != 0 ? std::string(calc::badGainMessage(firstBad)) : error.reportText();
+    computed.error = error.reportText();
     return computed;
   }
   if (words.distance != kNoDistance) {  // the scale is complete: all nine stand

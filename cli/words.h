@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/compute.h"
+#include "calc/linkFile.h"
 
 namespace zakresomat::cli {
 
@@ -48,10 +49,11 @@ struct KeyRule {
 inline constexpr std::size_t kKeyCount = 6;
 const std::array<KeyRule, kKeyCount>& keyRules();
 
-// Reads blank-separated key=value words. On a malformed line, the sentence
-// that says which key is wrong, without the line number. The gain texts of
-// the result are views into `line`.
-std::variant<LinkWords, std::string> parseLink(std::string_view line);
+// Reads blank-separated key=value words over `start`, the defaults or a
+// link file's link. On a malformed line, the sentence that says which key
+// is wrong, without the line number. The gain texts of the result are views
+// into `line`, or where no word gives one, into what `start` views.
+std::variant<LinkWords, std::string> parseLink(std::string_view line, const LinkWords& start = {});
 
 // A range table: the words of `--table`, where a whole-number key may take
 // a range A..B or a list A,B,C. Each such key is a column; its values vary
@@ -72,19 +74,19 @@ struct TableWords {
 // The most rows one table may have.
 inline constexpr std::size_t kMaxTableRows = 1'000'000;
 
-// Empty words are skipped. On a malformed word, or a table of more than
-// kMaxTableRows rows, the sentence that says why.
-std::variant<TableWords, std::string> parseTable(std::span<const std::string> words);
+// Empty words are skipped; the keys not given are `start`'s. On a
+// malformed word, a range or list given to a gain (which is the same in
+// every row; `separator` tells a gain "12,5" from a list), or a table of
+// more than kMaxTableRows rows, the sentence that says why.
+std::variant<TableWords, std::string> parseTable(std::span<const std::string> words, char separator,
+                                                 const LinkWords& start = {});
 
 // The link of table row `row` (0 .. rows-1), and the values of its columns.
 LinkWords tableRow(const TableWords& table, std::size_t row, std::vector<int>& columnValues);
 
-// Input quoted in a message: "\"" + text + "\"", with every control byte
-// and every byte that is not part of valid UTF-8 written as \xNN, so that a
-// message can neither move the terminal nor break its encoding; a backslash
-// and a quote are escaped too, so that the quotes hold exactly one input.
-//   "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\""     "\xC3\xB3" (ó) -> "\"ó\""
-//   the four characters \xFF -> "\"\\\\xFF\""     a"b -> "\"a\\\"b\""
+// Input quoted in a message between plain quotes, made safe as calc::quoted
+// makes it: "a\x1B]0;x\x07" -> "\"a\\x1B]0;x\\x07\"",
+// "\xEF\xBB\xBFx" (U+FEFF x) -> "\"\\xEF\\xBB\\xBFx\"".
 std::string quotedInput(std::string_view text);
 
 // What a distance adds to the nine results: the rate that reaches that far,
@@ -97,16 +99,27 @@ struct DistanceTexts {
   std::string clearanceHeight;  // how far above the highest obstacle both antennas stand
 };
 
+// A link file's link as words: its sets and its distance. A typed gain is
+// the text the settings dialog shows for it with `separator`, kept in
+// `gainTexts`, which the result views.
+LinkWords linkWordsOf(const calc::LinkDocument& doc, char separator,
+                      std::array<std::string, 2>& gainTexts);
+
+// Accepts the link as the settings dialog's OK would on a fresh window: the
+// link, or why OK refuses it, as the user reads it: the dialog's message
+// for the first set whose gain does not convert, or "Floating point
+// overflow.".
+std::variant<calc::Link, std::string> acceptLink(const LinkWords& link, char separator);
+
 // How the computation of a link ended.
 struct Computed {
   std::optional<DistanceTexts> atDistance;  // with a distance, once all nine stand
   std::optional<std::string> error;         // what ended it, as the user reads it
 };
 
-// Accepts the link as the settings dialog's OK would on a fresh window, then
-// runs Calculate: each text goes to `sink` as soon as it is formed. The
-// error that ended it is "Floating point overflow." or the like, or the
-// dialog's message for the first set whose gain does not convert.
+// Accepts the link (acceptLink), then runs Calculate: each text goes to
+// `sink` as soon as it is formed. The error that ended it is acceptLink's,
+// or "Invalid floating point operation." or the like.
 Computed computeLink(const LinkWords& link, char separator, const calc::TextSink& sink);
 
 }  // namespace zakresomat::cli

@@ -62,16 +62,26 @@ QString AxisTicks::label(double value, char separator) const {
   return numberText(significand, separator) + QLatin1Char('E') + QString::number(exponent);
 }
 
+QMarginsF Axes::margins(qreal labelWidth, qreal rightRoom) const {
+  const qreal line = metrics_.height();
+  const qreal left = kGap + line + kGap + labelWidth + kGap + kTickLength;
+  const qreal top = line + 2 * kGap;
+  const qreal bottom = kTickLength + kGap + 2 * line + kGap;
+  return {left, top, rightRoom, bottom};
+}
+
 QRectF Axes::plotArea(const QRectF& area, const AxisTicks& vertical, qreal rightRoom) const {
   qreal labelWidth = 0;
   for (const double mark : vertical.values()) {
     labelWidth = std::max(labelWidth, metrics_.horizontalAdvance(vertical.label(mark, separator_)));
   }
-  const qreal line = metrics_.height();
-  const qreal left = kGap + line + kGap + labelWidth + kGap + kTickLength;
-  const qreal top = line + 2 * kGap;
-  const qreal bottom = kTickLength + kGap + 2 * line + kGap;
-  return area.adjusted(left, top, -rightRoom, -bottom);
+  return area.marginsRemoved(margins(labelWidth, rightRoom));
+}
+
+QSize Axes::sizeFor(const QSizeF& plotInLines, const QString& widestLabel, qreal rightRoom) const {
+  const QSizeF plot = plotInLines * metrics_.height();
+  const QMarginsF room = margins(metrics_.horizontalAdvance(widestLabel), rightRoom);
+  return QRectF(QPointF(), plot).marginsAdded(room).size().toSize().grownBy({0, 0, 1, 1});
 }
 
 void Axes::drawVertical(QPainter& painter, const QRectF& plot, const AxisTicks& vertical,

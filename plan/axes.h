@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QMarginsF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -51,6 +53,10 @@ class Axes {
   // both titles have room; `rightRoom` for the last label below to stand
   // out past the plot's edge.
   QRectF plotArea(const QRectF& area, const AxisTicks& vertical, qreal rightRoom) const;
+  // The size of a drawing whose plot is `plotInLines` text lines wide and
+  // high, with the room plotArea leaves for labels as wide as
+  // `widestLabel`: the drawings' sizes follow the font, not the pixels.
+  QSize sizeFor(const QSizeF& plotInLines, const QString& widestLabel, qreal rightRoom) const;
 
   // Each mark of `vertical` at the height y(mark): a tick with its label at
   // the left, and a grid line across (the zero line in the axis colour).
@@ -66,6 +72,9 @@ class Axes {
   QRectF topLine(const QRectF& plot) const;
 
  private:
+  // The room round the plot: labels as wide as `labelWidth` and the titles.
+  QMarginsF margins(qreal labelWidth, qreal rightRoom) const;
+
   QFontMetricsF metrics_;
   char separator_;
 };

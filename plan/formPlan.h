@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "calc/plan.h"
 #include "calc/zestaw.h"
 #include "widgets/controls.h"
 
+class QEvent;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class QShortcut;
+class QShowEvent;
 class QTabWidget;
+class QTableWidget;
 
 namespace zakresomat::plan {
 class PathProfile;
@@ -21,17 +27,20 @@ class RangeChart;
 // obstacles at a planned distance. It works on a copy of the link as the
 // settings accepted it and writes nothing back.
 //
-// The first page draws the five distances of the rate scale over every
-// cable length of the end chosen by "Zestaw 1" or "Zestaw 2" (calc::
-// ratesOverLength, Calculate's own computation for each length), and
-// writes them out for the length pointed at. The second page takes a
-// distance in metres, starting at the link's optimal range, and shows the
-// rate reached there with the clearance the path needs (calc::clearanceAt),
-// in words and as a side view.
+// The first page draws how far each rate holds (calc::rateReach of
+// Calculate's own results) over every cable length of the end chosen by
+// "Zestaw 1" or "Zestaw 2"; the chart is a slider over the lengths, and the
+// figures beside it are those of the chosen length. The second page holds
+// the same figures as a table, one row a length. The third takes a distance
+// in metres, starting at the link's optimal range, and shows what the link
+// carries there (calc::rateAtDistance, with the cable lengths of the chart,
+// which it names) and the clearance the path needs (calc::clearanceAt), in
+// words and as a side view.
 //
 // Modal, hidden between showings; the main window creates it when it is
-// first opened, and each opening starts at the first page. Esc, "Zamknij" and the title bar's close
-// button close it.
+// first opened, and QDialog centres it over the main window at each
+// opening, which starts at the first page. Esc, "Zamknij" and the title
+// bar's close button close it.
 class TfrmPlan : public zakresomat::widgets::ModalWindow {
   Q_OBJECT
 
@@ -40,21 +49,28 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   ~TfrmPlan() override;
 
   // Takes a copy of `accepted` (UstawieniaOK up) and shows its plan with
-  // the decimal separator `separator`: set 1's cable varies, the current
-  // length is its length from the settings, and the distance is the optimal
-  // range, kept within the field's 1 m to 100 km.
+  // the decimal separator `separator`: set 1's cable varies, the chosen
+  // length is its length from the settings, and the distance is the
+  // optimal range, kept within the field's 1 m to 100 km.
   void ShowLink(const zakresomat::calc::Link& accepted, char separator);
+
+  // The distance in the field, while it holds one: a whole number of
+  // metres within calc::kMinPlannedDistance to calc::kMaxPlannedDistance.
+  std::optional<int> plannedDistance() const;
 
   // Handlers, named after their controls and events.
   void optZestaw1Click();
   void optZestaw2Click();
   void chtZasiegChange();
+  void tblZasiegSelect();
   void edtOdlegloscChange();
   void btnZamknijClick();
 
-  // The two pages: "Zasięg a długość kabla" and "Wysokość anten".
+  // The pages: "Zasięg a długość kabla", "Tabela zasięgów", "Wysokość anten".
   QTabWidget* PageControl;
   QWidget* TabSheet1;
+  QWidget* TabSheet2;
+  QWidget* TabSheet3;
 
   // Range against cable length.
   QRadioButton* optZestaw1;
@@ -67,9 +83,13 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   zakresomat::widgets::TextLabel* lbl1mb;
   zakresomat::widgets::TextLabel* lblOutOfRange;
 
+  // The same figures, a row for each length.
+  QTableWidget* tblZasieg;
+
   // Antenna height at a planned distance.
-  QWidget* TabSheet2;
-  QSpinBox* edtOdleglosc;
+  QLineEdit* edtOdleglosc;
+  QLabel* lblBlad;                           // why the text in the field is not a distance
+  zakresomat::widgets::TextLabel* lblKable;  // the cable lengths computed with
   zakresomat::widgets::TextLabel* lblCzestotliwosc;
   zakresomat::widgets::TextLabel* lblPredkosc;
   zakresomat::widgets::TextLabel* lblFresnel;
@@ -81,21 +101,26 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   QPushButton* btnZamknij;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setupWindow();
   void setupChartPanel();
+  void setupTablePanel();
   void setupHeightPanel();
   void setupKeyboard();
   void setupAccessibility();
   void showSweep(std::uint8_t setNo);
-  QString distanceText(const std::optional<std::int64_t>& metres) const;
+  void showHeights();
+  void stepDistance(int metres);
+  void copyTable() const;
 
   zakresomat::calc::Link link_;
-  zakresomat::calc::RateScale scale_;  // the accepted link's own
-  std::uint8_t setNo_ = 1;             // the set whose cable varies
+  std::uint8_t setNo_ = 1;  // the set whose cable varies
   char separator_ = ',';
+  QShortcut* distanceKey_ = nullptr;  // Alt+O from the pages the field is not on
 };
 
 // The planning window; null until it is first opened.

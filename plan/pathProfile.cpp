@@ -1,5 +1,6 @@
 #include "plan/pathProfile.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -13,6 +14,12 @@ constexpr double kSmallestAlong = 1.0;  // m: the field takes whole metres
 constexpr double kSmallestUp = 0.1;     // m: the heights are shown to a tenth
 constexpr double kMastRoom = 0.05;      // of the length, beside each mast
 constexpr int kCurveSegments = 48;      // of the raised ground
+
+// The plot's size in text lines, so that the picture grows with the font;
+// a height label as wide as the widest one of a usual path.
+constexpr QSizeF kPlotLines{21.0, 10.0};
+constexpr QSizeF kSmallestPlotLines{15.0, 7.0};
+const QString kWidestUsualLabel = QStringLiteral("100");
 
 const QColor kGround(214, 196, 160);
 const QColor kGroundEdge(150, 120, 80);
@@ -29,15 +36,59 @@ QColor withAlpha(QColor colour, int alpha) {
 
 PathProfile::PathProfile(QWidget* parent) : QWidget(parent) {}
 
-QSize PathProfile::sizeHint() const { return {360, 200}; }
+QSize PathProfile::sizeHint() const {
+  return Axes(QFontMetricsF(font()), separator_)
+      .sizeFor(kPlotLines, kWidestUsualLabel, rightRoom());
+}
+
+QSize PathProfile::minimumSizeHint() const {
+  return Axes(QFontMetricsF(font()), separator_)
+      .sizeFor(kSmallestPlotLines, kWidestUsualLabel, rightRoom());
+}
 
 void PathProfile::setPath(double distance, const calc::Clearance& clearance, char separator) {
   distance_ = distance;
   clearance_ = clearance;
   separator_ = separator;
+  drawn_ = true;
   along_ = roundTicks(distance, kAlongSteps, kSmallestAlong);
   up_ = roundTicks(clearance.height + clearance.fresnelRadius, kUpSteps, kSmallestUp);
+  placePlot();
   update();
+}
+
+void PathProfile::clearPath() {
+  drawn_ = false;
+  update();
+}
+
+std::optional<double> PathProfile::distance() const {
+  return drawn_ ? std::optional(distance_) : std::nullopt;
+}
+
+// Room at the right for half the last label along the path, which stands
+// centred under the plot's edge.
+qreal PathProfile::rightRoom() const {
+  return QFontMetricsF(font()).horizontalAdvance(along_.label(along_.top, separator_)) / 2;
+}
+
+// The one place the plot is laid out: the heights' labels and both titles
+// take what room they need, the path the rest.
+void PathProfile::placePlot() {
+  plot_ = Axes(QFontMetricsF(font()), separator_).plotArea(rect(), up_, rightRoom());
+}
+
+void PathProfile::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placePlot();
+}
+
+void PathProfile::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    placePlot();
+    updateGeometry();
+  }
 }
 
 // Metres along the path and up from the obstacles' level, to the widget.
@@ -50,12 +101,15 @@ QPointF PathProfile::at(double metresAlong, double metresUp) const {
 }
 
 void PathProfile::paintEvent(QPaintEvent*) {
-  const Axes axes(QFontMetricsF(font()), separator_);
-  const qreal lastLabel =
-      QFontMetricsF(font()).horizontalAdvance(along_.label(along_.top, separator_));
-  plot_ = axes.plotArea(rect(), up_, lastLabel / 2);
-
   QPainter painter(this);
+  if (!drawn_) {
+    painter.setPen(Axes::kLine);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Brak trasy: odległość nie jest poprawna."));
+    return;
+  }
+  const Axes axes(QFontMetricsF(font()), separator_);
   painter.setRenderHint(QPainter::Antialiasing);
   drawAxes(painter, axes);
   painter.setClipRect(plot_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "calc/plan.h"
 #include "plan/axes.h"
@@ -22,19 +23,29 @@ class PathProfile : public QWidget {
 
   // A path of `distance` metres with its clearance (calc::clearanceAt).
   void setPath(double distance, const calc::Clearance& clearance, char separator);
-  double distance() const { return distance_; }
+  // No path: the distance typed is not one. Only the frame stays, with a
+  // word on why.
+  void clearPath();
+  // The path drawn; empty after clearPath.
+  std::optional<double> distance() const;
 
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void placePlot();
+  qreal rightRoom() const;
   QPointF at(double metresAlong, double metresUp) const;
   void drawAxes(QPainter& painter, const Axes& axes) const;
   void drawLegend(QPainter& painter, const Axes& axes) const;
 
   double distance_ = 1.0;
+  bool drawn_ = false;  // whether there is a path to draw
   calc::Clearance clearance_{};
   char separator_ = ',';
   AxisTicks along_;

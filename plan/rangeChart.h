@@ -3,36 +3,55 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
-#include <QWidget>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "calc/catalogue.h"
 #include "calc/plan.h"
 #include "plan/axes.h"
+#include "widgets/controls.h"
 
 namespace zakresomat::plan {
 
-// The distances of the rate scale against the cable length of one end: one
-// curve for each of 11, 5, 2 and 1 Mb and for where the link falls out of
-// range, a gap where a length was not computed, and a mark on each curve at
-// the length the settings hold. One length is current: pointing at it with
-// the mouse or moving there with the keys (Left and Right a metre, Page Up
-// and Page Down five, Home and End the first and the last) makes it so, and
-// a line across the curves shows it. It draws and reports; what the figures
-// say in words is the window's.
-class RangeChart : public QWidget {
+// A distance of the scale as the planning window writes it: "120 m", or
+// "brak wyniku" where the computation did not form it.
+QString distanceText(const std::optional<std::int64_t>& metres, char separator);
+
+// What the curve and the figure of rate `rate` (0: 11 Mb, ..., 4: out of
+// range) give, read with calc::rateReach: "11 Mb do", "5 Mb do", "2 Mb do",
+// "1 Mb stabilnie do", "poza zasięgiem od".
+QString reachCaption(int rate);
+
+// How far each rate holds (calc::rateReach) against the cable length of
+// one end: a curve for each of 11, 5 and 2 Mb and a stable 1 Mb, one where
+// the link falls out of range, a gap where a length was not computed, and a
+// dot on each curve at the length the settings hold.
+//
+// A slider over the lengths, 1 to 40 m: the chosen length is a line across
+// the curves with a ring on each. A click or a drag chooses it, as on a
+// slider, so that the pointer on its way to the figures beside leaves it
+// alone; the keys (Left and Up a metre shorter, Right and Down a metre
+// longer, Page Up and Page Down five, Home and End the first and the last)
+// and the wheel come from QAbstractSlider. A screen reader meets a slider
+// whose value speaks the figures at the chosen length.
+class RangeChart : public widgets::SpokenSlider {
   Q_OBJECT
 
  public:
   explicit RangeChart(QWidget* parent);
 
-  // The points to draw, in the order of their lengths, and the length the
-  // settings hold, which becomes current. `axisTitle` names the lengths.
+  // The points to draw, one for each length in order, and the length the
+  // settings hold, which becomes the chosen one. `axisTitle` names the
+  // lengths.
   void setRates(std::vector<calc::RatesAtLength> rates, int acceptedLength,
                 const QString& axisTitle, char separator);
   const std::vector<calc::RatesAtLength>& rates() const { return rates_; }
+  int acceptedLength() const { return accepted_; }
 
-  int currentLength() const { return current_; }
-  void setCurrentLength(int length);
+  // How far each rate holds at `length`; all empty where it was not
+  // computed.
+  calc::RateReach reachAt(int length) const;
 
   // Where the curves are drawn, in the chart's coordinates.
   QRectF plotArea() const { return plot_; }
@@ -41,22 +60,27 @@ class RangeChart : public QWidget {
   // colour of its caption beside the chart.
   static QColor rateColour(int rate);
 
-  QSize sizeHint() const override;
+  // "16 m: 11 Mb do 120 m, 5 Mb do 144 m, ..., poza zasięgiem od 358 m"
+  QString valueText() const override;
 
- signals:
-  void currentLengthChanged(int length);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void placePlot();
   Axes axes() const;
-  void moveToPointer(qreal x);
+  QSize sizeForPlot(const QSizeF& plotInLines) const;
+  qreal rightRoom() const;
+  int lengthAt(qreal x) const;
   qreal xOf(double length) const;
   qreal yOf(double metres) const;
   void drawAxes(QPainter& painter, const Axes& axes) const;
@@ -64,8 +88,8 @@ class RangeChart : public QWidget {
   void drawMarks(QPainter& painter) const;
 
   std::vector<calc::RatesAtLength> rates_;
-  int accepted_ = 0;
-  int current_ = 0;
+  std::vector<calc::RateReach> reach_;  // for each point of rates_
+  int accepted_ = calc::kMinCableLength;
   QString axisTitle_;
   char separator_ = ',';
   AxisTicks distanceTicks_;

@@ -5,22 +5,21 @@
 #
 #   tools/deps.sh            build, run and test (the default)
 #   tools/deps.sh fuzz       also clang and libFuzzer, for `make fuzz`
-#   tools/deps.sh bench      also a virtual X server and python3-xlib, for `make bench`
+#   tools/deps.sh bench      also python3-xlib, for `make bench`
 #   tools/deps.sh windows    also mingw-w64, NSIS, Wine, a window manager and OCR, for
 #                            `make windows` and `make windows-check`, and Debian's
 #                            source lines, from which GMP, MPFR and Qt are built
 set -eu
 
-packages="cmake make g++ libmpfr-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
+packages="cmake make g++ libmpfr-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
 qt6-base-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 locales
 binutils-mingw-w64-x86-64 desktop-file-utils shared-mime-info appstream dpkg-dev lintian
-poppler-utils time
-clang-format git"
+poppler-utils time clang-format git xvfb xauth"
 if [ "${1:-}" = fuzz ]; then
   packages="$packages clang-14 libclang-rt-14-dev"
 fi
 if [ "${1:-}" = bench ]; then
-  packages="$packages xvfb xauth python3-xlib"
+  packages="$packages python3-xlib"
 fi
 if [ "${1:-}" = windows ]; then
   packages="$packages g++-mingw-w64-x86-64-posix dpkg-dev m4 ninja-build nsis wine64

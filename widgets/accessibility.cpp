@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "widgets/controls.h"
+
 namespace zakresomat::widgets {
 namespace {
 
@@ -61,9 +63,43 @@ class CommandAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* commandFactory(const QString&, QObject* object) {
+// A slider of the program's own: Qt's slider interface with the value
+// spoken as the control's text for it.
+class SpokenSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SpokenSliderAccessible(SpokenSlider* slider)
+      : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? slider()->valueText() : QAccessibleWidget::text(t);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QVariant currentValue() const override { return slider()->value(); }
+  void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+  QVariant maximumValue() const override { return slider()->maximum(); }
+  QVariant minimumValue() const override { return slider()->minimum(); }
+  QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+ private:
+  SpokenSlider* slider() const { return static_cast<SpokenSlider*>(widget()); }
+};
+
+// Asked for each class of an object from the most derived on, before Qt's
+// own factory: a SpokenSlider is answered at its own class, before Qt would
+// answer at QAbstractSlider.
+QAccessibleInterface* programFactory(const QString&, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) {
     return nullptr;
+  }
+  if (auto* slider = qobject_cast<SpokenSlider*>(object)) {
+    return new SpokenSliderAccessible(slider);
   }
   const QVariant role = object->property(kCommandRole);
   if (!role.isValid()) {
@@ -74,12 +110,16 @@ QAccessibleInterface* commandFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void exposeAsCommand(QWidget* control, QAccessible::Role role, const QString& name) {
+void installAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(&commandFactory);
+    QAccessible::installFactory(&programFactory);
     return true;
   }();
   (void)installed;
+}
+
+void exposeAsCommand(QWidget* control, QAccessible::Role role, const QString& name) {
+  installAccessibility();
 
   control->setProperty(kCommandRole, int(role));
   // With a screen reader running, Qt builds an interface as soon as a label

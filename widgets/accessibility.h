@@ -21,4 +21,9 @@ namespace zakresomat::widgets {
 // and a press does nothing, as a click there would reach the other control.
 void exposeAsCommand(QWidget* control, QAccessible::Role role, const QString& name = {});
 
+// Puts the program's own faces to assistive technology before Qt's: the
+// commands above, and each SpokenSlider as a slider that speaks its value's
+// text. Once is enough; the controls that need it call it.
+void installAccessibility();
+
 }  // namespace zakresomat::widgets

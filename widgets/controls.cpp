@@ -1,14 +1,20 @@
 #include "widgets/controls.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <future>
 #include <utility>
 
+#include "widgets/accessibility.h"
 #include "widgets/ahead.h"
+#include "widgets/screenPlace.h"
 
 namespace zakresomat::widgets {
 namespace {
@@ -212,6 +218,47 @@ void Frame::paintEvent(QPaintEvent*) {
 // Once the hiding is over: a window destroyed in the middle of it would
 // leave Qt to finish with a window that is gone. Minimised by the user (a
 // spontaneous hide), it keeps everything.
+void ModalWindow::showEvent(QShowEvent* event) {
+  const bool placedByQDialog = !event->spontaneous() && !testAttribute(Qt::WA_Moved);
+  // A native window made anew takes only the widget's size where QDialog
+  // places the window itself (no move() of ours); QDialog's placement then
+  // finds the widget already where it wants it, moves nothing, and the new
+  // window would open wherever the system puts it. Give it the old place
+  // first; QDialog moves it from there where the main window has moved.
+  if (placedByQDialog && windowHandle() != nullptr) {
+    windowHandle()->setGeometry(geometry());
+  }
+  QDialog::showEvent(event);
+  if (!placedByQDialog) {
+    return;
+  }
+  // QDialog puts the frame's corner where it wants the window, reckoning
+  // the frame from the windows already shown; two things are left to mend.
+  // X11 tells a window's frame only once it is mapped, so at the first
+  // showing Qt took that corner for the client area's, and the window
+  // opened a title bar's height too high (20 pixels under openbox) and
+  // lower at every later opening: the frame of the window this one belongs
+  // to stands in for its own. And QDialog keeps the left border inside the
+  // screen's available area but not the right one.
+  const auto marginsOf = [](const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+  };
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const bool frameKnown = frameGeometry() != geometry();
+  const QMargins margins = frameKnown || owner == nullptr ? marginsOf(this) : marginsOf(owner);
+  QRect frame(pos(), size().grownBy(margins));  // pos(): the corner QDialog chose
+  const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+  frame.moveTopLeft(frameInside(frame, screen->availableGeometry()));
+  const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+  if (client != geometry().topLeft()) {
+    setGeometry(QRect(client, size()));
+    setAttribute(Qt::WA_Moved, false);  // still QDialog's own place, as QDialog marks it
+  }
+}
+
 void ModalWindow::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   if (!event->spontaneous()) {
@@ -262,6 +309,13 @@ QImage resourceImage(const QString& path, qreal devicePixelRatio) {
 
 QPixmap resourcePicture(const QString& path, qreal devicePixelRatio) {
   return QPixmap::fromImage(resourceImage(path, devicePixelRatio));
+}
+
+SpokenSlider::SpokenSlider(QWidget* parent) : QAbstractSlider(parent) { installAccessibility(); }
+
+void SpokenSlider::valueTextChanged() {
+  QAccessibleValueChangeEvent event(this, value());
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace zakresomat::widgets

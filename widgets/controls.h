@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSlider>
 #include <QColor>
 #include <QDialog>
 #include <QImage>
@@ -145,6 +146,7 @@ class ModalWindow : public QDialog {
   using QDialog::QDialog;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 };
 
@@ -152,6 +154,25 @@ class ModalWindow : public QDialog {
 // text, text and button text) on it, whatever the desktop's theme, as a
 // white form shows the system's black window text. Children inherit both.
 void makeWhiteSurface(QWidget* surface);
+
+// A control drawn by its own code that takes a whole number, built on
+// QAbstractSlider as QDial is: the keys, the wheel, `valueChanged` and the
+// slider that a screen reader meets come from Qt. The screen reader hears
+// the value as valueText() ("16 m: 11 Mb 120 m, ...") under the control's
+// own short name, anew at every change of the value or of what it says.
+class SpokenSlider : public QAbstractSlider {
+  Q_OBJECT
+
+ public:
+  explicit SpokenSlider(QWidget* parent);
+
+  virtual QString valueText() const = 0;
+
+ protected:
+  // Tells a screen reader that the value's text changed while the value
+  // stayed, as when the figures behind it are computed anew.
+  void valueTextChanged();
+};
 
 // Loads a picture from the program's resources, for a screen with the given
 // device pixel ratio. Above 1, a sibling drawn at twice the size

@@ -41,19 +41,11 @@ class ScreenKeeper : public QObject {
   }
 
  private:
-  // The frame's widths: the window's own where the window system knows
-  // them, else the main window's, else a title bar and borders as the
-  // style draws them.
-  QMargins margins() const {
-    QMargins margins = frameMarginsOf(window_);
-    if (margins.isNull()) margins = frameMarginsOf(mainWindowOf(window_));
-    if (margins.isNull()) {
-      const QStyle* style = window_->style();
-      const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window_);
-      const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_);
-      margins = QMargins(border, title + border, border, border);
-    }
-    return margins;
+  // The frame's widths as the window system gives them: the window's own
+  // where it knows them, else the main window's.
+  QMargins knownMargins() const {
+    const QMargins own = frameMarginsOf(window_);
+    return own.isNull() ? frameMarginsOf(mainWindowOf(window_)) : own;
   }
 
   void place() {
@@ -67,17 +59,27 @@ class ScreenKeeper : public QObject {
     const QScreen* there = screenAt(corner);
     if (there != home) corner += home->geometry().topLeft() - there->geometry().topLeft();
 
-    const QMargins frame = margins();
-    const QPoint inside =
-        frameInside(QRect(corner, window_->size().grownBy(frame)), home->availableGeometry());
-    if (inside == window_->pos()) return;
+    // The frame as reckoned goes round the client area; being at least the
+    // style's, it may reach `beyond` the corner of the frame the window
+    // system knows. Where none is known yet, the window manager will put
+    // its frame's corner at the place.
+    const QMargins known = knownMargins();
+    const QMargins style = styleFrame(window_);
+    const QMargins frame(std::max(known.left(), style.left()), std::max(known.top(), style.top()),
+                         std::max(known.right(), style.right()),
+                         std::max(known.bottom(), style.bottom()));
+    const QPoint beyond =
+        known.isNull() ? QPoint() : QPoint(frame.left() - known.left(), frame.top() - known.top());
+    const QPoint inside = frameInside(QRect(corner - beyond, window_->size().grownBy(frame)),
+                                      home->availableGeometry());
+    if (inside + beyond == window_->pos()) return;
     // By now the window exists. Where the window system does not know its
     // frame yet (X11 before the first mapping), Qt takes a new place as the
     // client area's: the frame goes round it.
     if (frameMarginsOf(window_).isNull()) {
       window_->move(inside + QPoint(frame.left(), frame.top()));
     } else {
-      window_->move(inside);
+      window_->move(inside + beyond);
     }
   }
 
@@ -92,6 +94,13 @@ QPoint frameInside(const QRect& frame, const QRect& available) {
   };
   return {axis(frame.x(), frame.width(), available.x(), available.width()),
           axis(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+QMargins styleFrame(const QWidget* window) {
+  const QStyle* style = window->style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  return {border, title + border, border, border};
 }
 
 void keepOnScreen(QWidget* window) { new ScreenKeeper(window); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -16,16 +17,23 @@ namespace zakresomat::widgets {
 //   taskbar) -> 174,0
 QPoint frameInside(const QRect& frame, const QRect& available);
 
+// The frame round a top-level window as the style draws one: a title bar
+// and borders, in the window's own pixels. The window system's frame is
+// used where it is larger, but before a window is mapped X11 knows none,
+// and the offscreen platform draws hardly any.
+//   Fusion at 96 dpi -> 4, 28, 4, 4 (a 24 px title bar over a 4 px border)
+QMargins styleFrame(const QWidget* window);
+
 // Keeps a top-level window on the screen each time it is shown. Its frame
 // starts at its place (set with move() when the window is built, or where
 // the user left it) on the screen that holds the program's main window (the
 // main window: the screen its place is on), and is moved inside that
 // screen's available area where it does not fit there (frameInside).
 //
-// Before a window is first mapped, X11 does not yet know its frame: the
-// main window's frame, or for the main window itself the style's title bar
-// and borders, stands in for it. The style's is the larger, so the main
-// window's title bar stays on the screen.
+// The frame is taken as the window system gives it (before a window is
+// first mapped, X11 knows none: the main window's stands in for it), but
+// never thinner than styleFrame() on any side, so that a title bar the
+// window system has not drawn yet stays on the screen too.
 void keepOnScreen(QWidget* window);
 
 }  // namespace zakresomat::widgets

@@ -7,7 +7,8 @@
 //   sheet-zelvo-opis<suffix>.png the Zelvo sheet's first page,
 //   plan<suffix>.png            the planning window on case C, set 2's cable
 //                               at 12 m,
-//   plan-height<suffix>.png     its second page, at the optimal range,
+//   plan-table<suffix>.png      its second page, the table of every length,
+//   plan-height<suffix>.png     its third page, at 300 m,
 //   printout.pdf                case C printed to a PDF file at 600 dpi.
 // Run it under a window manager (xvfb-run with openbox will do), and under
 // a dark desktop theme with the suffix "-dark", for example
@@ -162,11 +163,15 @@ int main(int argc, char** argv) {
   calculate(caseC);
   QTimer::singleShot(0, frmMain, [] {
     frmPlan->optZestaw2->click();
-    frmPlan->chtZasieg->setCurrentLength(12);
+    frmPlan->chtZasieg->setValue(12);
     frmPlan->chtZasieg->setFocus();
     settle();
     save(frmPlan->grab().toImage(), "plan");
     frmPlan->PageControl->setCurrentWidget(frmPlan->TabSheet2);
+    settle();
+    save(frmPlan->grab().toImage(), "plan-table");
+    frmPlan->PageControl->setCurrentWidget(frmPlan->TabSheet3);
+    frmPlan->edtOdleglosc->setText(QStringLiteral("300"));
     settle();
     save(frmPlan->grab().toImage(), "plan-height");
     frmPlan->close();

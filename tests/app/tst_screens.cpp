@@ -1,9 +1,16 @@
 // Every window on the screen, at the scales Windows laptops run: each keeps
-// its own place and size where its frame fits on the screen that holds the
-// main window, and is otherwise moved, never resized, inside the part of
-// that screen windows may take. Run at 1366 x 768 and 1920 x 1080 with
+// its own place where its frame fits on the screen that holds the main
+// window, and is otherwise moved, never resized, inside the part of that
+// screen windows may take. Run at 1366 x 768 and 1920 x 1080 with
 // QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, and on two screens side by side
 // (tests/app/CMakeLists.txt); each window is opened as the user opens it.
+//
+// Wherever the README says the windows fit, every frame lies whole inside
+// that part. The offscreen platform draws hardly any frame, so a frame is
+// reckoned as the client area and round it the style's title bar and
+// borders, as the keeper reckons it. ZK_CANNOT_FIT names the windows the
+// README says cannot fit in a run ("sheets", or "all"): of those, only the
+// title bar must be on the screen, so that the window can be dragged.
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -15,56 +22,84 @@
 #include "plan/formPlan.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
+#include "sheets/formMire.h"
+#include "sheets/formOrbelXP.h"
+#include "sheets/formTarvoDual.h"
+#include "sheets/formTarvoMini.h"
+#include "sheets/formTarvoXp.h"
+#include "sheets/formZelv.h"
 #include "tests/app/driving.h"
 #include "widgets/screenPlace.h"
 
 using zakresomat::widgets::frameInside;
+using zakresomat::widgets::styleFrame;
 using zk_test::WhenShown;
 
 namespace {
 
-// Where each window's frame stands when it fits.
+// Where the main window's frame stands when it fits.
 constexpr QPoint kMainPlace{174, 64};
-constexpr QPoint kSettingsPlace{215, 96};
-constexpr QPoint kBrevanPlace{208, 89};
-constexpr QPoint kAboutPlace{250, 160};
 
-// The frame lies inside the area wherever it fits, and starts at the
-// area's edge where it is larger; it stands at `place` (taken from the
-// corner of `screen`) where that fits.
-void expectOnScreen(const QWidget* window, const QScreen* screen, QPoint place, QSize clientSize) {
-  const QRect frame = window->frameGeometry();
-  const QRect area = screen->availableGeometry();
-  const QString where = QStringLiteral("%1: frame %2,%3 %4x%5 on %6,%7 %8x%9")
-                            .arg(window->windowTitle())
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(area.x())
-                            .arg(area.y())
-                            .arg(area.width())
-                            .arg(area.height());
-  QVERIFY2(window->size() == clientSize, qPrintable(where + ": resized"));
-  const auto axis = [&](int start, int length, int areaStart, int areaLength) {
-    return length <= areaLength ? start >= areaStart && start + length <= areaStart + areaLength
-                                : start == areaStart;
-  };
-  QVERIFY2(axis(frame.x(), frame.width(), area.x(), area.width()), qPrintable(where));
-  QVERIFY2(axis(frame.y(), frame.height(), area.y(), area.height()), qPrintable(where));
-  const QRect atPlace(screen->geometry().topLeft() + place, frame.size());
-  if (area.contains(atPlace)) {
-    QVERIFY2(frame.topLeft() == atPlace.topLeft(), qPrintable(where + ": left its place"));
-  }
-}
-
-// Opens a modal window by `open` and checks its frame while it is shown.
 // The screen that holds the main window.
 QScreen* mainScreen() { return QGuiApplication::screenAt(frmMain->frameGeometry().center()); }
 
-void checkWhenOpened(QWidget* window, QPoint place, const std::function<void()>& open) {
+// Whether the README says that windows of `kind` ("main", "settings",
+// "sheets", "about", "plan") fit whole in this run.
+bool promisedToFit(const QString& kind) {
+  const QStringList cannot = qEnvironmentVariable("ZK_CANNOT_FIT").split(',');
+  return !cannot.contains(QStringLiteral("all")) && !cannot.contains(kind);
+}
+
+// A window as it stands while shown: not resized; its whole frame inside
+// the area where that is promised, else its title bar on it from the left
+// end; and where its frame fits at its own place (`place`, taken from the
+// corner of the screen it was on), still there.
+//
+// A window that the keeper places is reckoned with the keeper's own frame,
+// the style's title bar and borders, as the offscreen platform draws almost
+// none. A window placed by QDialog (`place` empty) is held to the area
+// alone, with the frame the platform gives it: QDialog reckons with the
+// frames of the windows already shown, which on a desktop are real ones.
+void expectOnScreen(const QWidget* window, const QString& kind, QSize clientSize,
+                    std::optional<QPoint> place) {
+  const QRect frame =
+      place ? window->geometry().marginsAdded(styleFrame(window)) : window->frameGeometry();
+  const QMargins margins(
+      window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
+      frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
+  const QScreen* screen = mainScreen();
+  const QRect area = screen->availableGeometry();
+  const auto text = [](const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  const QString where =
+      QStringLiteral("%1: frame %2 on %3").arg(window->windowTitle(), text(frame), text(area));
+  QVERIFY2(window->size() == clientSize, qPrintable(where + ": resized"));
+  if (promisedToFit(kind)) {
+    QVERIFY2(area.contains(frame), qPrintable(where + ": not inside"));
+  } else {
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), margins.top()));
+    QVERIFY2(area.contains(titleBar.topLeft()) && area.contains(titleBar.bottomLeft()),
+             qPrintable(where + ": the title bar cannot be reached"));
+  }
+  if (place) {
+    const QPoint atPlace = screen->geometry().topLeft() + *place;
+    if (area.contains(frame.translated(atPlace - window->pos()))) {
+      QVERIFY2(window->pos() == atPlace, qPrintable(where + ": left its place"));
+    }
+  }
+}
+
+// A window's own place, from the corner of the screen it is on.
+QPoint placeOf(const QWidget* window) {
+  return window->pos() - QGuiApplication::screenAt(window->pos())->geometry().topLeft();
+}
+
+// Opens a modal window by `open` and checks it while it is shown.
+void checkWhenOpened(QWidget* window, const QString& kind, const std::function<void()>& open) {
   const QSize clientSize = window->size();
-  WhenShown check(window, [&] { expectOnScreen(window, mainScreen(), place, clientSize); });
+  const QPoint place = placeOf(window);
+  WhenShown check(window, [&] { expectOnScreen(window, kind, clientSize, place); });
   open();
   QVERIFY2(check.shown, qPrintable(window->windowTitle() + " was not shown"));
 }
@@ -117,34 +152,42 @@ void ScreensTest::everyWindowOnTheMainWindowsScreen() {
     frmMain->move(second->geometry().topLeft() + QPoint(40, 30));
     QTRY_COMPARE(mainScreen(), second);
   }
-  expectOnScreen(frmMain, mainScreen(), second ? QPoint(40, 30) : kMainPlace, frmMain->size());
+  expectOnScreen(frmMain, QStringLiteral("main"), frmMain->size(),
+                 second ? QPoint(40, 30) : kMainPlace);
 
   // The settings are accepted with OK, which opens the planning window to
   // Ctrl+K.
   const QSize settingsSize = frmOpcje->size();
+  const QPoint settingsPlace = placeOf(frmOpcje);
   WhenShown settings(frmOpcje, [&] {
-    expectOnScreen(frmOpcje, mainScreen(), kSettingsPlace, settingsSize);
+    expectOnScreen(frmOpcje, QStringLiteral("settings"), settingsSize, settingsPlace);
     QTest::mouseClick(frmOpcje->btnOK, Qt::LeftButton);
   });
   QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
   QVERIFY(settings.shown);
   QVERIFY2(frmMain->link.UstawieniaOK, "OK did not accept the settings");
-  checkWhenOpened(zakresomat::sheets::frmBrevan, kBrevanPlace,
-                  [] { frmMain->mnuBrevan->trigger(); });
-  checkWhenOpened(frmAbout, kAboutPlace, [] { frmMain->mnuAbout->trigger(); });
 
-  // The planning window, made at its first opening, centred over the main
-  // window where that fits.
+  namespace sheets = zakresomat::sheets;
+  const std::pair<QAction*, QWidget*> sheetItems[] = {
+      {frmMain->mnuBrevan, sheets::frmBrevan},       {frmMain->mnuMireta, sheets::formMireta},
+      {frmMain->mnuTarvoXP, sheets::frmTarvoXP},     {frmMain->mnuTarvoMini, sheets::frmTarvoMini},
+      {frmMain->frmZelvo, sheets::frmOrbelXP},       {frmMain->mnuZelvo, sheets::frmZelv},
+      {frmMain->mnuTarvoDual, sheets::frmTarvoDual},
+  };
+  for (const auto& [item, sheet] : sheetItems) {
+    checkWhenOpened(sheet, QStringLiteral("sheets"), [item = item] { item->trigger(); });
+  }
+  checkWhenOpened(frmAbout, QStringLiteral("about"), [] { frmMain->mnuAbout->trigger(); });
+
+  // The planning window, made at its first opening and placed by QDialog:
+  // it is held to the area.
   zk_test::backToMain();
   bool planShown = false;
   QTimer::singleShot(0, [&] {
     QWidget* shown = QApplication::activeModalWidget();
     if (shown != nullptr && shown == frmPlan) {
       planShown = true;
-      QRect centred(QPoint(), frmPlan->sizeHint());
-      centred.moveCenter(frmMain->frameGeometry().center());
-      expectOnScreen(frmPlan, mainScreen(), centred.topLeft() - mainScreen()->geometry().topLeft(),
-                     frmPlan->size());
+      expectOnScreen(frmPlan, QStringLiteral("plan"), frmPlan->size(), std::nullopt);
     }
     // Closed whatever happened, so that a failure cannot leave the test in
     // the window's modal loop.

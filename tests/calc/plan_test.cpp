@@ -34,9 +34,9 @@ TEST(Clearance, HandWorkedFigures) {
     const char *radiusText, *sixtyText, *bulgeText, *heightText;
   };
   const Row rows[] = {
-      {100, 1.7536891, 1.0522134, 0.00014715, 1.0523606, "1,8 m", "1,1 m", "0 m", "1,1 m"},
-      {1000, 5.5456517, 3.3273910, 0.0147151, 3.3421061, "5,5 m", "3,3 m", "0 m", "3,3 m"},
-      {10000, 17.536891, 10.522134, 1.4715115, 11.993646, "17,5 m", "10,5 m", "1,5 m", "12 m"},
+      {100, 1.7536891, 1.0522134, 0.00014715, 1.0523606, "1,8 m", "1,1 m", "0,0 m", "1,1 m"},
+      {1000, 5.5456517, 3.3273910, 0.0147151, 3.3421061, "5,5 m", "3,3 m", "0,0 m", "3,3 m"},
+      {10000, 17.536891, 10.522134, 1.4715115, 11.993646, "17,5 m", "10,5 m", "1,5 m", "12,0 m"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.distance);
@@ -52,34 +52,111 @@ TEST(Clearance, HandWorkedFigures) {
   }
 }
 
-// Ties go to the even tenth; the separator is the caller's.
+// Ties go to the even tenth; a whole height keeps its decimal; the
+// separator is the caller's.
 TEST(Clearance, DecimetreText) {
   EXPECT_EQ(decimetreText(0.25, '.'), "0.2 m");
   EXPECT_EQ(decimetreText(0.35, '?'), "0?4 m");
+  EXPECT_EQ(decimetreText(0.04, ','), "0,0 m");
+  EXPECT_EQ(decimetreText(2.96, ','), "3,0 m");
   EXPECT_EQ(decimetreText(12345.67, ','), "12345,7 m");
 }
 
-// Case C's scale is 120, 144, 173, 299 and 358 m; each distance is the last
-// metre of its rate.
-TEST(RateAtDistance, ReadsTheScale) {
-  const RateScale scale{120, 144, 173, 299, 358};
-  const std::pair<double, const char*> rows[] = {
-      {1, "11 Mb"},
-      {120, "11 Mb"},
-      {120.5, "5 Mb"},
-      {150, "2 Mb"},
-      {299, "1 Mb"},
-      {300, "poza zasięgiem"},
-      {100000, "poza zasięgiem"},
+// Case C: 120, 144, 173, 299 and 358 m, optimal 144 m, maximum 298 m. Each
+// boundary a metre short, at it and a metre past: a rate holds up to and
+// including its distance, a stable 1 Mb up to the nearer of the 1 Mb
+// distance and the maximum range, and the link is out of range from the
+// out of range distance itself.
+TEST(RateAtDistance, BoundariesOfTheScale) {
+  const RateScale caseC{120, 144, 173, 299, 358, 144, 298};
+  // The maximum range past the 1 Mb distance, as rounding may give it.
+  const RateScale maximumPast{120, 144, 173, 299, 358, 144, 300};
+  struct Row {
+    const char* name;
+    const RateScale& scale;
+    double distance;
+    std::string_view rate;
   };
-  for (const auto& [distance, rate] : rows) {
-    SCOPED_TRACE(distance);
-    EXPECT_EQ(rateAtDistance(scale, distance), rate);
+  const Row rows[] = {
+      {"first metre", caseC, 1, "11 Mb"},
+      {"11 Mb -1", caseC, 119, "11 Mb"},
+      {"11 Mb at", caseC, 120, "11 Mb"},
+      {"11 Mb +1", caseC, 121, "5 Mb"},
+      {"half a metre past", caseC, 120.5, "5 Mb"},
+      {"5 Mb at", caseC, 144, "5 Mb"},
+      {"5 Mb +1", caseC, 145, "2 Mb"},
+      {"2 Mb at", caseC, 173, "2 Mb"},
+      {"2 Mb +1", caseC, 174, "1 Mb"},
+      {"maximum -1", caseC, 297, "1 Mb"},
+      {"maximum at", caseC, 298, "1 Mb"},
+      {"maximum +1, the 1 Mb distance", caseC, 299, "1 Mb, niestabilnie"},
+      {"1 Mb +1", caseC, 300, "1 Mb, niestabilnie"},
+      {"out of range -1", caseC, 357, "1 Mb, niestabilnie"},
+      {"out of range at", caseC, 358, "poza zasięgiem"},
+      {"out of range +1", caseC, 359, "poza zasięgiem"},
+      {"100 km", caseC, 100000, "poza zasięgiem"},
+      {"1 Mb -1, maximum past", maximumPast, 298, "1 Mb"},
+      {"1 Mb at, maximum past", maximumPast, 299, "1 Mb"},
+      {"1 Mb +1, maximum past", maximumPast, 300, "1 Mb, niestabilnie"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(rateAtDistance(row.scale, row.distance), row.rate);
   }
-  // A scale cut short by an error answers only as far as it reaches.
+}
+
+// A scale cut short by an error answers only as far as it reaches: past
+// 2 Mb it needs the 1 Mb distance, the maximum and the out of range.
+TEST(RateAtDistance, ScaleCutShort) {
   const RateScale cut{120, 144, std::nullopt, std::nullopt, std::nullopt};
   EXPECT_EQ(rateAtDistance(cut, 130), "5 Mb");
   EXPECT_EQ(rateAtDistance(cut, 150), std::nullopt);
+  const RateScale noMaximum{120, 144, 173, 299, 358};
+  EXPECT_EQ(rateAtDistance(noMaximum, 173), "2 Mb");
+  EXPECT_EQ(rateAtDistance(noMaximum, 174), std::nullopt);
+}
+
+// The scale of a computed link is its nine results' first seven, the
+// maximum range among them.
+TEST(RateAtDistance, ScaleOfALink) {
+  Link link = makeLink(kReferenceCases[0].set1, kReferenceCases[0].set2);
+  const RateScale scale = rateScale(link);
+  std::vector<std::int64_t> expected;
+  CalculateResults(link, [&](ResultText which, const Extended& value) {
+    if (static_cast<int>(which) < kScaleCount) expected.push_back(value.roundToInt64());
+  });
+  ASSERT_EQ(expected.size(), std::size_t{kScaleCount});
+  for (int i = 0; i < kScaleCount; ++i) EXPECT_EQ(scale[i], expected[i]) << i;
+}
+
+// The reach of each rate is where rateAtDistance changes its answer, on
+// every length of every reference link, at every distance that can be
+// planned (1 m to 100 km): each rate holds to its last metre, the next answer
+// starts a metre on, and the unstable 1 Mb fills the gap before the out of
+// range.
+TEST(RateReach, IsWhereTheAnswerChanges) {
+  const std::string_view answers[] = {"11 Mb", "5 Mb", "2 Mb", "1 Mb"};
+  for (const auto& c : kReferenceCases) {
+    for (const RatesAtLength& point : ratesOverLength(makeLink(c.set1, c.set2), 2)) {
+      const RateReach reach = rateReach(point.metres);
+      if (!reach[kRateCount - 1]) continue;  // a link that failed on its way
+      SCOPED_TRACE(std::string(c.name) + ", length " + std::to_string(point.length));
+      const auto expect = [&](double distance, std::string_view answer) {
+        if (distance >= kMinPlannedDistance && distance <= kMaxPlannedDistance) {
+          EXPECT_EQ(rateAtDistance(point.metres, distance), answer) << distance << " m";
+        }
+      };
+      for (int i = 0; i < 4; ++i) {
+        if (i > 0 && *reach[i] == *reach[i - 1]) continue;  // a rate with no metre of its own
+        expect(static_cast<double>(*reach[i]), answers[i]);
+      }
+      const auto stable = static_cast<double>(*reach[3]);
+      const auto out = static_cast<double>(*reach[4]);
+      expect(stable + 1, stable + 1 < out ? kUnstableText : kOutOfRangeText);
+      expect(out - 1, out - 1 > stable ? kUnstableText : answers[3]);
+      expect(out, kOutOfRangeText);
+    }
+  }
 }
 
 // Every point of the sweep is Calculate's own result for that length, the
@@ -97,7 +174,7 @@ TEST(RatesOverLength, EachLengthIsCalculate) {
         std::vector<std::string> expected;
         try {
           CalculateTexts(link, '.', [&](ResultText which, const std::string& text) {
-            if (static_cast<int>(which) < kRateCount) expected.push_back(text);
+            if (static_cast<int>(which) < kScaleCount) expected.push_back(text);
           });
         } catch (const FloatError&) {
         }

@@ -5,11 +5,14 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/linkFile.h"
 #include "tests/calc/reference_cases.h"
 
 extern char** environ;
@@ -293,8 +297,9 @@ TEST(ZakresomatCalc, BadLinesAndBadGains) {
       << numbered.out;
 }
 
-// Input quoted in a message can neither drive the terminal nor break UTF-8:
-// control bytes, C1 controls and bytes outside valid UTF-8 come out as \xNN.
+// Input quoted in a message can neither drive the terminal nor break UTF-8,
+// nor hide in it: control bytes, C1 controls, bytes outside valid UTF-8 and
+// the bytes of invisible format characters come out as \xNN.
 // A backslash and a quote are escaped too, so that the text between the
 // quotes names one input only.
 TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
@@ -313,6 +318,13 @@ TEST(ZakresomatCalc, QuotedInputIsMadeSafe) {
       {"the byte FF", "\xFF=1", "\"\\xFF\""},
       {"the text \\xFF", "\\xFF=1", "\"\\\\xFF\""},
       {"quotes inside", "a\"b\"=1", "\"a\\\"b\\\"\""},
+      // Format characters take no room on the screen: quoted as they are,
+      // `unknown key "distance"` would look false.
+      {"byte-order mark", "distance=5 \xEF\xBB\xBFlength1=2", "\"\\xEF\\xBB\\xBFlength1\""},
+      {"zero-width space", "len\xE2\x80\x8Bgth1=3", "\"len\\xE2\\x80\\x8Bgth1\""},
+      {"right-to-left override", "ab\xE2\x80\xAExy=1", "\"ab\\xE2\\x80\\xAExy\""},
+      {"soft hyphen", "dis\xC2\xADtance=1", "\"dis\\xC2\\xADtance\""},
+      {"tag character of four bytes", "x\xF3\xA0\x80\x81=1", "\"x\\xF3\\xA0\\x80\\x81\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -359,6 +371,13 @@ TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
       {"--format", "xml", "--batch"},
       {"--format"},
       {"--header"},
+      {"--force"},
+      {"--link"},
+      {"--save"},
+      {"--save", "a.zakres", "--batch"},
+      {"--save", "a.zakres", "--format", "csv"},
+      {"--save", "a.zakres", "--save", "b.zakres"},
+      {"--save", "a.zakres", "length1=41"},
       {"--table", "length1=1..41"},
       {"--table", "antenna1=8,9"},
       {"--table", "cable1=none..2"},
@@ -372,6 +391,7 @@ TEST(ZakresomatCalc, BadCommandLinesExitTwo) {
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("zakresomat-calc: "), std::string::npos) << run.err;
   }
+  EXPECT_FALSE(std::filesystem::exists("a.zakres")) << "a refused --save wrote its file";
 }
 
 // A range with a step walks from its start towards its end, in either
@@ -399,7 +419,7 @@ TEST(ZakresomatCalc, TableRangesTakeAStep) {
 }
 
 // A refused table word is named in a message that says what is wrong with
-// it, and nothing else.
+// it, and nothing else, before any row is written.
 TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
   const std::pair<const char*, const char*> cases[] = {
       {"device1=0..none",
@@ -413,13 +433,81 @@ TEST(ZakresomatCalc, RefusedTableWordsSayWhy) {
       {"length1=1..40/-5", "the key \"length1\" takes a step of 1 to 40, not \"-5\""},
       {"length1=5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
       {"length1=1,5/2", "the key \"length1\" takes a length of 1 to 40 m, not \"5/2\""},
+      // A gain is the same in every row: it takes no range, and no list
+      // where the separator is not ','.
+      {"antenna1=9 gain1=1..5",
+       "the key \"gain1\" takes one gain for every row, not the range \"1..5\""},
+      {"--separator . antenna2=9 gain2=12,5",
+       "the key \"gain2\" takes one gain for every row, not the list \"12,5\""},
+      {"--separator , antenna2=9 gain2=1,2,3",
+       "the key \"gain2\" takes one gain for every row, not the list \"1,2,3\""},
   };
-  for (const auto& [word, message] : cases) {
+  for (const auto& [words, message] : cases) {
+    SCOPED_TRACE(words);
+    std::vector<std::string> args = split(words, ' ');
+    args.insert(args.begin(), "--table");
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+  }
+  // With ',' as the separator, a comma in a gain is its decimal mark; a
+  // gain too large for a double is a number still, and each row says so.
+  const ToolRun comma =
+      runTool({"--table", "--separator", ",", "antenna1=9", "gain1=12,5", "length1=1,2"});
+  EXPECT_EQ(comma.status, 0);
+  EXPECT_EQ(split(comma.out, '\n').size(), 4u) << comma.out;
+  const ToolRun huge = runTool({"--table", "--separator", ",", "antenna1=9", "gain1=1,5E400"});
+  EXPECT_EQ(huge.status, 1);
+  EXPECT_NE(huge.out.find("error: Floating point overflow."), std::string::npos) << huge.out;
+}
+
+// Any number of leading zeros is read, in every whole-number key and in a
+// step; a number of more digits than any range holds is out of it, and the
+// message says so, however long the number.
+TEST(ZakresomatCalc, LeadingZerosAndLongNumbers) {
+  const std::string zeros(40, '0');
+  const std::pair<std::string, const char*> read[] = {
+      {"distance=0000005,6", "5 6"},
+      {"device1=00000003,none", "3 none"},
+      {"cable2=" + zeros + "2,1", "2 1"},
+      {"antenna1=0000008,07", "8 7"},
+      {"length2=0000001..00000000005/0000002", "1 3 5"},
+      {"distance=100..300/" + zeros + "100", "100 200 300"},
+  };
+  for (const auto& [word, values] : read) {
+    SCOPED_TRACE(word);
+    const ToolRun run = runTool({"--table", word});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string column;
+    for (const std::string& row : split(run.out, '\n')) {
+      if (!row.empty()) column += " " + split(row, '\t').front();
+    }
+    EXPECT_EQ(column, " " + split(word, '=').front() + " " + values);
+  }
+  const ToolRun padded =
+      runTool({"--batch"}, "device1=0003 cable2=" + zeros +
+                               "2 length1=0000040 antenna2=0000008 distance=0000005\n");
+  EXPECT_EQ(padded.status, 0) << padded.out;
+  EXPECT_EQ(padded.out,
+            runTool({"--batch"}, "device1=3 cable2=2 length1=40 antenna2=8 distance=5\n").out);
+
+  const std::pair<std::string, std::string> refused[] = {
+      {"distance=" + zeros,
+       "the key \"distance\" takes a distance of 1 to 100000 m, not \"" + zeros + "\""},
+      {"length1=1" + zeros,
+       "the key \"length1\" takes a length of 1 to 40 m, not \"1" + zeros + "\""},
+      {"length1=1..40/" + std::string(30, '9'),
+       "the key \"length1\" takes a step of 1 to 40, not \"" + std::string(30, '9') + "\""},
+      {"distance=1..5/" + zeros,
+       "the key \"distance\" takes a step of 1 to 100000, not \"" + zeros + "\""},
+  };
+  for (const auto& [word, message] : refused) {
     SCOPED_TRACE(word);
     const ToolRun run = runTool({"--table", word});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err,
-              std::string("zakresomat-calc: ") + message + "\nTry 'zakresomat-calc --help'.\n");
+    EXPECT_EQ(run.err, "zakresomat-calc: " + message + "\nTry 'zakresomat-calc --help'.\n");
   }
 }
 
@@ -461,6 +549,7 @@ TEST(ZakresomatCalc, HelpAndVersion) {
   EXPECT_NE(help.out.find("--batch"), std::string::npos);
   EXPECT_NE(help.out.find("zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv"),
             std::string::npos);
+  EXPECT_NE(help.out.find("zakresomat-calc --link roof.zakres length2=10"), std::string::npos);
   EXPECT_EQ(runTool({"-h"}).out, help.out);
 
   const ToolRun version = runTool({"--version"});
@@ -684,11 +773,15 @@ TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
   const Row rows[] = {
       {"100", "11 Mb", "1,8 m", "1,1 m"},
       {"150", "2 Mb", "2,1 m", "1,3 m"},
+      // Past the maximum range (298 m) but short of the out of range
+      // distance, the link still carries 1 Mb, not dependably.
+      {"300", "1 Mb, niestabilnie", "3,0 m", "1,8 m"},
+      {"358", "poza zasięgiem", "3,3 m", "2,0 m"},
       {"1000", "poza zasięgiem", "5,5 m", "3,3 m"},
-      {"10000", "poza zasięgiem", "17,5 m", "12 m"},
+      {"10000", "poza zasięgiem", "17,5 m", "12,0 m"},
   };
   const ToolRun table = runTool({"--table", "--format", "csv", "--separator", ",", "antenna2=2",
-                                 "length2=16", "distance=100,150,1000,10000"});
+                                 "length2=16", "distance=100,150,300,358,1000,10000"});
   EXPECT_EQ(table.status, 0);
   std::vector<std::string> lines = split(table.out, '\n');
   ASSERT_EQ(lines.size(), std::size(rows) + 2) << table.out;
@@ -759,7 +852,10 @@ TEST(ZakresomatCalc, CrlfAndByteOrderMarkReadAsTheLfCopy) {
   // A mark alone is an empty file; only the first is skipped.
   EXPECT_EQ(runTool({"--batch"}, bom).out, "");
   EXPECT_EQ(runTool({"--batch"}, bom + bom + "\n").out,
-            tsvRow("error: line 1: the word \"" + bom + "\" is not key=value."));
+            tsvRow("error: line 1: the word \"\\xEF\\xBB\\xBF\" is not key=value."));
+  EXPECT_EQ(runTool({"--batch"}, bom + bom + "distance=5\n").out,
+            tsvRow("error: line 1: unknown key \"\\xEF\\xBB\\xBF"
+                   "distance\"."));
 }
 
 TEST(ZakresomatCalc, OneRowInEachFormat) {
@@ -896,6 +992,312 @@ TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
   const ToolRun json = runTool({"--table", "--format", "json", "cable1=none,2"});
   EXPECT_TRUE(json.out.starts_with("{\"cable1\":null,\"rate_11mb\":")) << json.out;
   EXPECT_NE(json.out.find("\n{\"cable1\":2,"), std::string::npos) << json.out;
+}
+
+// Link files, in a folder of the test's own.
+class LinkFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = scratch("links");
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return folder_ + "/" + name; }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+  // The folder's names: what a save leaves behind, temporary files included.
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      found.insert(entry.path().filename().string());
+    }
+    return found;
+  }
+
+  std::string folder_;
+};
+
+// Words on the command line: a typed gain written with `separator`.
+std::vector<std::string> wordsWith(const std::string& words, char separator) {
+  std::vector<std::string> list = split(words, ' ');
+  for (std::string& word : list) {
+    if (word.starts_with("gain")) {
+      for (char& c : word) {
+        if (c == ',') c = separator;
+      }
+    }
+  }
+  return list;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Links as words, written for a Polish system: catalogue and typed gains,
+// gains no short decimal text holds, none for the device and the cable, a
+// distance, and one whose computation fails midway.
+const std::pair<const char*, const char*> kLinks[] = {
+    {"default", ""},
+    {"Brevan on 16 m", "antenna2=2 length2=16"},
+    {"typed gains, no device, no cable",
+     "device1=none antenna1=9 gain1=12,5 cable2=none antenna2=9 gain2=-3 length2=7"},
+    {"gains a decimal text cannot hold",
+     "antenna1=9 gain1=0,1 antenna2=9 gain2=0,30000000000000004"},
+    {"tiny and huge gains", "antenna1=9 gain1=1e-300 antenna2=9 gain2=1,7976931348623157E308"},
+    {"a distance", "antenna1=8 antenna2=8 distance=1500"},
+    {"fails midway", "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2"},
+};
+
+// A saved link read back gives what its words give, in every form, in a
+// comma locale and a point locale; and both locales save the same bytes.
+TEST_F(LinkFiles, SavedLinkGivesTheResultsOfItsWords) {
+  const std::vector<std::vector<std::string>> forms = {
+      {}, {"--format", "tsv", "--header"}, {"--format", "csv", "--header"}, {"--format", "json"}};
+  for (const auto& [name, words] : kLinks) {
+    std::string saved;
+    for (const auto& [locale, separator] : {std::pair{"pl_PL.UTF-8", ','}, std::pair{"C", '.'}}) {
+      SCOPED_TRACE(std::string(name) + " in " + locale);
+      const Streams streams{.locale = locale};
+      const std::string file = path(std::string(locale) + ".zakres");
+      const ToolRun save =
+          runTool(std::vector<std::string>{"--save", file, "--force"} + wordsWith(words, separator),
+                  "", streams);
+      ASSERT_EQ(save.status, 0) << save.err;
+      EXPECT_EQ(save.out, "");
+      EXPECT_EQ(save.err.find("zakresomat-calc"), std::string::npos) << save.err;
+      if (saved.empty()) saved = slurp(file);
+      EXPECT_EQ(slurp(file), saved) << "the locale changed the file";
+      for (const auto& form : forms) {
+        SCOPED_TRACE(::testing::PrintToString(form));
+        const ToolRun fromWords = runTool(form + wordsWith(words, separator), "", streams);
+        const ToolRun fromFile =
+            runTool(form + std::vector<std::string>{"--link", file}, "", streams);
+        EXPECT_EQ(fromFile.out, fromWords.out);
+        EXPECT_EQ(fromFile.status, fromWords.status);
+        EXPECT_FALSE(fromFile.out.empty());
+      }
+    }
+  }
+}
+
+// Words after --link replace the file's values, and the file's distance
+// counts as the distance key: for one link, for --table and for --batch.
+TEST_F(LinkFiles, WordsAfterLinkReplaceTheFilesValues) {
+  const std::string base = "antenna1=8 length1=4 antenna2=9 gain2=12.5 distance=1500";
+  const std::string file = path("base.zakres");
+  ASSERT_EQ(runTool(std::vector<std::string>{"--save", file} + split(base, ' ')).status, 0);
+  const auto link = [&](const std::vector<std::string>& args) {
+    return std::vector<std::string>{"--separator", ".", "--link", file} + args;
+  };
+  const auto words = [&](const std::vector<std::string>& args) {
+    return std::vector<std::string>{"--separator", "."} + args;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> withLink;
+    std::vector<std::string> withWords;
+  };
+  const Case cases[] = {
+      {"length", link({"length1=20"}),
+       words({"antenna1=8", "length1=20", "antenna2=9", "gain2=12.5", "distance=1500"})},
+      {"antenna and its gain", link({"antenna2=3", "antenna1=9", "gain1=-1"}),
+       words({"antenna1=9", "gain1=-1", "length1=4", "antenna2=3", "distance=1500"})},
+      {"distance", link({"distance=200"}),
+       words({"antenna1=8", "length1=4", "antenna2=9", "gain2=12.5", "distance=200"})},
+      {"table", link({"--table", "length2=1..3", "--format", "csv"}),
+       words({"--table", "antenna1=8", "length1=4", "antenna2=9", "gain2=12.5", "distance=1500",
+              "length2=1..3", "--format", "csv"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun withLink = runTool(c.withLink);
+    EXPECT_EQ(withLink.status, 0) << withLink.err;
+    EXPECT_EQ(withLink.out, runTool(c.withWords).out);
+  }
+  const ToolRun batch = runTool(link({"--batch"}), "\nlength2=40\nantenna2=9\n");
+  const ToolRun batchWords =
+      runTool(words({"--batch"}), base + "\n" + base + " length2=40\n" + base + "\n");
+  EXPECT_EQ(batch.out, batchWords.out);
+  EXPECT_EQ(batch.status, 0);
+  // The file's typed gain stays until the antenna changes; a gain must
+  // come with a typed antenna the file does not have.
+  const ToolRun missing = runTool(link({"antenna1=9"}));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("the key \"gain1\" is required with antenna1=9"), std::string::npos)
+      << missing.err;
+}
+
+// A file that is no link gets the message that the window shows, and
+// status 2; nothing is computed.
+TEST_F(LinkFiles, BadFileGivesTheWindowsMessage) {
+  std::filesystem::create_directory(path("folder.zakres"));
+  const std::string valid = R"({"format": "zakresomat-link", "version": 1})";
+  const std::string files[] = {
+      path("missing.zakres"),
+      path("folder.zakres"),
+      write("empty.zakres", ""),
+      write("text.zakres", "device1=2\n"),
+      write("newer.zakres", R"({"format": "zakresomat-link", "version": 2})"),
+      write("range.zakres", R"({"format": "zakresomat-link", "version": 1, "length1": 41})"),
+      write("big.zakres", valid + std::string(2 << 20, ' ')),
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    std::string message;
+    try {
+      (void)zakresomat::calc::readLinkFile(file, file);
+    } catch (const zakresomat::calc::LinkFileError& error) {
+      message = error.what();
+    }
+    ASSERT_FALSE(message.empty());
+    for (const auto& args : {std::vector<std::string>{"--link", file},
+                             {"--link", file, "--table", "length1=1..2"},
+                             {"--link", file, "--save", path("out.zakres")}}) {
+      const ToolRun run = runTool(args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "zakresomat-calc: " + message + "\n");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("out.zakres")));
+}
+
+// --save writes nothing that OK would refuse, never replaces a file unless
+// told to, and leaves no temporary file behind; replaced, a file keeps its
+// permissions, and a symbolic link keeps pointing where it did.
+TEST_F(LinkFiles, SaveRefusesOrReplacesWhole) {
+  const std::string file = path("a.zakres");
+  write("a.zakres", "the old file\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const std::string quotedFile = "\"" + file + "\"";
+  const Case refused[] = {
+      {"exists",
+       {"--save", file, "length1=2"},
+       2,
+       "zakresomat-calc: " + quotedFile + " exists; --force replaces it\n"},
+      {"bad gain",
+       {"--save", file, "--force", "antenna1=9", "gain1=12dBi"},
+       1,
+       "zakresomat-calc: not saved to " + quotedFile +
+           ": Nie wybrałeś anteny lub wpisałeś złą wartość zysku w zestawie 1\n"},
+      {"gain beyond the doubles",
+       {"--save", file, "--force", "antenna2=9", "gain2=1E400"},
+       1,
+       "zakresomat-calc: not saved to " + quotedFile + ": Floating point overflow.\n"},
+      {"bad key",
+       {"--save", file, "--force", "length1=0"},
+       2,
+       "zakresomat-calc: the key \"length1\" takes a length of 1 to 40 m, not \"0\"\n"
+       "Try 'zakresomat-calc --help'.\n"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(slurp(file), "the old file\n");
+  }
+  EXPECT_EQ(names(), std::set<std::string>{"a.zakres"});
+
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  ASSERT_EQ(runTool({"--save", file, "--force", "length1=2"}).status, 0);
+  EXPECT_NE(slurp(file).find("\"length1\": 2,"), std::string::npos) << slurp(file);
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_read);
+
+  std::filesystem::create_symlink("a.zakres", path("via.zakres"));
+  ASSERT_EQ(runTool({"--save", path("via.zakres"), "--force", "length1=3"}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(path("via.zakres")));
+  EXPECT_NE(slurp(file).find("\"length1\": 3,"), std::string::npos) << slurp(file);
+  EXPECT_EQ(names(), (std::set<std::string>{"a.zakres", "via.zakres"}));
+}
+
+// --save over --link keeps the file's note, and its distance unless a word
+// changes it.
+TEST_F(LinkFiles, SaveOverLinkKeepsTheNote) {
+  const std::string from =
+      write("from.zakres", R"({"format": "zakresomat-link", "version": 1, "antenna1": 9,
+"gain1": 0.1, "distance": 700, "note": "Dach hali B\n„Żółw”", "later": true})");
+  ASSERT_EQ(runTool({"--link", from, "--save", path("to.zakres"), "length2=9"}).status, 0);
+  const std::string to = slurp(path("to.zakres"));
+  for (const char* line : {"\"gain1\": 0.1,", "\"length2\": 9,", "\"distance\": 700,",
+                           "\"note\": \"Dach hali B\\n„Żółw”\""}) {
+    EXPECT_NE(to.find(line), std::string::npos) << line << " in\n" << to;
+  }
+  EXPECT_EQ(to.find("later"), std::string::npos) << "an unknown key is not carried over";
+}
+
+// The disk fills up while the link is written: the old file stays whole,
+// no temporary file is left, and the message names the file and the
+// reason. The full disk is a small tmpfs, which only root may mount.
+TEST_F(LinkFiles, SavingToAFullDiskKeepsTheOldFile) {
+  const std::string disk = path("disk");
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno)
+                 << "): run as root to test a full disk";
+  }
+  const std::string file = disk + "/link.zakres";
+  ASSERT_EQ(runTool({"--save", file, "antenna1=8"}).status, 0);
+  const std::string old = slurp(file);
+  {
+    // Fills every block that is left.
+    std::ofstream filler(disk + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  const ToolRun run = runTool({"--save", file, "--force", "antenna1=7", "distance=100"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err,
+            "zakresomat-calc: cannot write \"" + file + "\": " + std::strerror(ENOSPC) + "\n");
+  EXPECT_EQ(slurp(file), old);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(disk)) {
+    left.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, (std::set<std::string>{"filler", "link.zakres"}));
+  EXPECT_EQ(::umount(disk.c_str()), 0) << std::strerror(errno);
+}
+
+// docs/link-file.md shows the example file as it is in docs/examples/ and
+// as the batch tool writes it from the words the page gives.
+TEST_F(LinkFiles, DocumentedExampleIsWhatTheToolWrites) {
+  const std::string page = slurp(ZK_LINK_DOC);
+  const std::string example = slurp(ZK_LINK_EXAMPLE);
+  ASSERT_FALSE(example.empty());
+  const std::size_t open = page.find("```json\n");
+  ASSERT_NE(open, std::string::npos);
+  const std::size_t start = open + 8;
+  EXPECT_EQ(page.substr(start, page.find("```", start) - start), example);
+  EXPECT_EQ(runTool({"--link", ZK_LINK_EXAMPLE, "--save", path("copy.zakres")}).status, 0);
+  EXPECT_EQ(slurp(path("copy.zakres")), example) << "the tool writes the example otherwise";
+
+  // The command on the page writes it, the note apart, which is the window's.
+  const std::smatch command = [&] {
+    std::smatch m;
+    std::regex_search(page, m,
+                      std::regex(R"(\$ zakresomat-calc (--separator \S+) --save \S+ ([^\n]+))"));
+    return m;
+  }();
+  ASSERT_FALSE(command.empty())
+      << "no `$ zakresomat-calc --separator . --save FILE ...` on the page";
+  const std::vector<std::string> args = split(command[1].str(), ' ') +
+                                        std::vector<std::string>{"--save", path("words.zakres")} +
+                                        split(command[2].str(), ' ');
+  ASSERT_EQ(runTool(args).status, 0);
+  EXPECT_EQ(slurp(path("words.zakres")),
+            std::regex_replace(example, std::regex(R"("note": ".*")"), R"("note": "")"));
 }
 
 }  // namespace
