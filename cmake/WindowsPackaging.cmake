@@ -20,12 +20,25 @@ if(ZAKRESOMAT_GUI)
   install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
                 $<TARGET_FILE:Qt6::PrintSupport>
           DESTINATION .)
-  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
-  install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION plugins/imageformats)
-  list(APPEND deploy_dlls Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
-       plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll
-       plugins/imageformats/qjpeg.dll)
+  list(APPEND deploy_dlls Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll)
+  # Without its platform the program does not start, and without JPEG it
+  # shows no pictures. A Windows style is only looks: Qt 6.7 renamed Vista's,
+  # and a maker's own Qt may hold either.
+  set(plugins platforms/QWindowsIntegrationPlugin imageformats/QJpegPlugin)
+  foreach(style IN ITEMS QWindowsVistaStylePlugin QModernWindowsStylePlugin)
+    if(TARGET Qt6::${style})
+      list(APPEND plugins styles/${style})
+    endif()
+  endforeach()
+  foreach(plugin IN LISTS plugins)
+    get_filename_component(folder ${plugin} DIRECTORY)
+    get_filename_component(target ${plugin} NAME)
+    if(NOT TARGET Qt6::${target})
+      message(FATAL_ERROR "the Qt for MinGW in ${QT6_INSTALL_PREFIX} has no ${target}")
+    endif()
+    install(FILES $<TARGET_FILE:Qt6::${target}> DESTINATION plugins/${folder})
+    list(APPEND deploy_dlls plugins/${folder}/$<TARGET_FILE_NAME:Qt6::${target}>)
+  endforeach()
 
   # MinGW's runtime, as the compiler itself finds it.
   foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -120,5 +133,40 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon/zakresomat.ico)
 set(CPACK_PACKAGE_EXECUTABLES zakresomat Zakresomat)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+# A link file opens in the program on a double click and shows its icon and
+# Polish type name, for every user: the keys go where the template put the
+# uninstall entry (SHCTX, HKLM for the administrator it asks for). The
+# uninstaller takes back only what is still ours: another program may have
+# taken the extension since.
+if(ZAKRESOMAT_GUI)
+  string(CONFIGURE [=[
+  WriteRegStr SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@" "" "Zakresomat.Link"
+  WriteRegStr SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@" "Content Type" "@ZAKRESOMAT_LINK_TYPE@"
+  WriteRegStr SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@\OpenWithProgids" "Zakresomat.Link" ""
+  WriteRegStr SHCTX "Software\Classes\Zakresomat.Link" "" "@ZAKRESOMAT_LINK_NAME_PL@"
+  WriteRegStr SHCTX "Software\Classes\Zakresomat.Link\DefaultIcon" "" "$INSTDIR\zakresomat.exe,0"
+  WriteRegStr SHCTX "Software\Classes\Zakresomat.Link\shell\open\command" "" '"$INSTDIR\zakresomat.exe" "%1"'
+  ; SHCNE_ASSOCCHANGED, SHCNF_IDLIST: Explorer shows the new icon at once.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+]=] CPACK_NSIS_EXTRA_INSTALL_COMMANDS @ONLY)
+  string(CONFIGURE [=[
+  ReadRegStr $0 SHCTX "Software\Classes\Zakresomat.Link\shell\open\command" ""
+  StrCmp $0 '"$INSTDIR\zakresomat.exe" "%1"' 0 zk_link_done
+    DeleteRegKey SHCTX "Software\Classes\Zakresomat.Link"
+    DeleteRegValue SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@\OpenWithProgids" "Zakresomat.Link"
+    DeleteRegKey /ifempty SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@\OpenWithProgids"
+    ReadRegStr $0 SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@" ""
+    StrCmp $0 "Zakresomat.Link" 0 zk_link_taken
+      DeleteRegValue SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@" ""
+      DeleteRegValue SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@" "Content Type"
+    zk_link_taken:
+    DeleteRegKey /ifempty SHCTX "Software\Classes\.@ZAKRESOMAT_LINK_EXTENSION@"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+  zk_link_done:
+]=] CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS @ONLY)
+endif()
+# The commands above reach the script as written, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 
 include(CPack)

@@ -13,8 +13,8 @@ set -eu
 
 packages="cmake make g++ libmpfr-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
 qt6-base-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 locales
-binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev lintian poppler-utils time
-clang-format git xvfb xauth"
+binutils-mingw-w64-x86-64 desktop-file-utils shared-mime-info appstream dpkg-dev lintian
+poppler-utils time clang-format git xvfb xauth"
 if [ "${1:-}" = fuzz ]; then
   packages="$packages clang-14 libclang-rt-14-dev"
 fi

@@ -41,6 +41,7 @@ expected=$(sort <<LAYOUT
 ./usr/bin/zakresomat-calc
 ./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
+./usr/share/mime/packages/$id.xml
 ./usr/share/icons/hicolor/16x16/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/48x48/apps/$id.png
