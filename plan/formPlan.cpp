@@ -54,10 +54,6 @@ constexpr const char* kWidestDistance = "9,99999999999999E18 m";
 // Shown in place of a figure while the field holds no distance.
 const QString kNoFigure = QStringLiteral("–");
 
-QString fromCore(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // A value beside its caption, which a screen reader says with it.
 struct ValueRow {
   TextLabel* TfrmPlan::*value;
@@ -150,7 +146,7 @@ void TfrmPlan::ShowLink(const calc::Link& accepted, char separator) {
   lblCzestotliwosc->setCaption(
       QStringLiteral("Kanał %1, %2 GHz, środek pasma")
           .arg(calc::kChannel)
-          .arg(fromCore(
+          .arg(QString::fromUtf8(
               calc::numberText(calc::Extended(calc::kChannelFrequency / 1e9), separator_))));
   {
     const QSignalBlocker quiet(optZestaw1);
@@ -210,8 +206,9 @@ void TfrmPlan::showSweep(std::uint8_t setNo) {
     cell(0, QString::number(length));
     for (int rate = 0; rate < calc::kRateCount; ++rate) {
       const auto& metres = reach[static_cast<std::size_t>(rate)];
-      cell(rate + 1, metres ? fromCore(calc::numberText(calc::Extended(*metres), separator_))
-                            : QStringLiteral("brak wyniku"));
+      cell(rate + 1, metres
+                         ? QString::fromUtf8(calc::numberText(calc::Extended(*metres), separator_))
+                         : QStringLiteral("brak wyniku"));
     }
   }
   chtZasiegChange();
@@ -245,10 +242,10 @@ void TfrmPlan::showHeights() {
                                   [chosen](const auto& p) { return p.length == chosen; });
   const auto rate =
       point == rates.end() ? std::nullopt : calc::rateAtDistance(point->metres, double(*distance));
-  lblPredkosc->setCaption(rate ? fromCore(*rate) : QStringLiteral("brak wyniku"));
+  lblPredkosc->setCaption(rate ? QString::fromUtf8(*rate) : QStringLiteral("brak wyniku"));
   const calc::Clearance clearance = calc::clearanceAt(*distance);
   const auto metres = [this](double value) {
-    return fromCore(calc::decimetreText(value, separator_));
+    return QString::fromUtf8(calc::decimetreText(value, separator_));
   };
   lblFresnel->setCaption(metres(clearance.fresnelRadius));
   lblFresnel60->setCaption(metres(clearance.fresnel60));
@@ -483,7 +480,9 @@ void TfrmPlan::setupChartPanel() {
     result->setWordWrap(true);
     grid->addWidget(result, row, 1, 1, 2, Qt::AlignTop);
   };
-  note(QStringLiteral("Dalej, przed granicą zasięgu: %1.").arg(fromCore(calc::kUnstableText)), 7);
+  note(QStringLiteral("Dalej, przed granicą zasięgu: %1.")
+           .arg(QString::fromUtf8(calc::kUnstableText)),
+       7);
   note(QStringLiteral("Długość wybierzesz kliknięciem na wykresie albo strzałkami, gdy wykres "
                       "ma fokus."),
        8);
@@ -579,7 +578,7 @@ void TfrmPlan::setupHeightPanel() {
 
   imgProfil = new PathProfile(TabSheet3);
   grid->setColumnMinimumWidth(
-      1, QFontMetrics(font()).horizontalAdvance(fromCore(calc::kUnstableText)));
+      1, QFontMetrics(font()).horizontalAdvance(QString::fromUtf8(calc::kUnstableText)));
   grid->setColumnStretch(2, 1);
   grid->addWidget(imgProfil, 0, 2, noteRow + 2, 1);
 

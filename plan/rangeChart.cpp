@@ -48,10 +48,6 @@ std::vector<int> lengthMarks() {
 
 QString acceptedNote(int length) { return QStringLiteral("długość z ustawień: %1 m").arg(length); }
 
-QString fromCore(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 QString distanceText(const std::optional<std::int64_t>& metres, char separator) {
@@ -63,9 +59,9 @@ QString distanceText(const std::optional<std::int64_t>& metres, char separator) 
 
 QString reachCaption(int rate) {
   if (rate == static_cast<int>(calc::ResultText::OutOfRange)) {
-    return fromCore(calc::kOutOfRangeText) + QStringLiteral(" od");
+    return QString::fromUtf8(calc::kOutOfRangeText) + QStringLiteral(" od");
   }
-  const QString name = fromCore(calc::kRateNames[static_cast<std::size_t>(rate)]);
+  const QString name = QString::fromUtf8(calc::kRateNames[static_cast<std::size_t>(rate)]);
   return rate == static_cast<int>(calc::ResultText::Rate1Mb)
              ? name + QStringLiteral(" stabilnie do")
              : name + QStringLiteral(" do");

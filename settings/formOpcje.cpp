@@ -33,10 +33,6 @@ using zakresomat::settings::EditableList;
 
 namespace {
 
-QString fromCatalogue(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The window, in pixels at 96 dots per inch.
 inline constexpr int kClientWidth = 409;
 inline constexpr int kClientHeight = 439;
@@ -225,15 +221,16 @@ void TfrmOpcje::btnOKClick() {
   zakresomat::widgets::runCommand([this] {
     const std::string text1 = maskInna01->text().toStdString();
     const std::string text2 = maskInna02->text().toStdString();
-    const bool accepted = calc::acceptSettings(
-        link_,
-        {Rodzaj01, Zysk01, text1, cmbRodzajUrzadzenia01->position(), scrDlugoscKabla01->value(),
-         cmbKabel01->position()},
-        {Rodzaj02, Zysk02, text2, cmbRodzajUrzadzenia02->position(), scrDlugoscKabla02->value(),
-         cmbKabel02->position()},
-        separator_, [this](std::uint8_t setNo) {
-          showMessage(QStringLiteral("Blad danych"), fromCatalogue(calc::badGainMessage(setNo)));
-        });
+    const bool accepted =
+        calc::acceptSettings(link_,
+                             {Rodzaj01, Zysk01, text1, cmbRodzajUrzadzenia01->position(),
+                              scrDlugoscKabla01->value(), cmbKabel01->position()},
+                             {Rodzaj02, Zysk02, text2, cmbRodzajUrzadzenia02->position(),
+                              scrDlugoscKabla02->value(), cmbKabel02->position()},
+                             separator_, [this](std::uint8_t setNo) {
+                               showMessage(QStringLiteral("Blad danych"),
+                                           QString::fromUtf8(calc::badGainMessage(setNo)));
+                             });
     if (accepted) {
       accept();
     }
@@ -284,7 +281,7 @@ void TfrmOpcje::setupPage(const PageMembers& m) {
   auto* deviceList = new EditableList(deviceFrame);
   deviceList->setGeometry(8, 20, 369, kListHeight);
   for (const auto& device : calc::kDevices) {
-    deviceList->addItem(fromCatalogue(device.name));
+    deviceList->addItem(QString::fromUtf8(device.name));
   }
   deviceList->setPosition(calc::kNoSelection);
   this->*m.deviceList = deviceList;
@@ -300,7 +297,7 @@ void TfrmOpcje::setupPage(const PageMembers& m) {
   auto* cableList = new EditableList(cableFrame);
   cableList->setGeometry(16, 40, 153, kListHeight);
   for (const auto& cable : calc::kCables) {
-    cableList->addItem(fromCatalogue(cable.name));
+    cableList->addItem(QString::fromUtf8(cable.name));
   }
   cableList->setPosition(calc::kNoSelection);
   this->*m.cableList = cableList;
@@ -346,7 +343,7 @@ void TfrmOpcje::setupAntennaButtons() {
     QWidget* page = entry.setNo == 1 ? TabSheet1 : TabSheet2;
     // Children of the page, not of the frame, so one page's nine buttons are
     // one exclusive group and the two pages' groups stay apart.
-    auto* button = new QRadioButton(fromCatalogue(calc::kAntennas[entry.kind - 1].name), page);
+    auto* button = new QRadioButton(QString::fromUtf8(calc::kAntennas[entry.kind - 1].name), page);
     button->setGeometry(kAntennaLeft, kAntennaTop + (entry.kind - 1) * kAntennaPitch, kAntennaWidth,
                         kAntennaHeight);
     button->raise();
@@ -466,7 +463,7 @@ void TfrmOpcje::chooseAntenna(std::uint8_t kind, std::uint8_t setNo) {
     // The box keeps the previous antenna's text, offered for editing.
     (setNo == 1 ? maskInna01 : maskInna02)->setEnabled(true);
   } else {
-    ShowGain(setNo, fromCatalogue(antenna.gainText));
+    ShowGain(setNo, QString::fromUtf8(antenna.gainText));
   }
 }
 
