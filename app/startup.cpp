@@ -24,6 +24,7 @@
 #include "settings/formOpcje.h"
 #include "sheets/sheets.h"
 #include "widgets/buildInfo.h"
+#include "widgets/errorReport.h"
 #include "widgets/identity.h"
 
 namespace zakresomat::app {
@@ -217,6 +218,12 @@ void createWindows() {
   frmOpcje = new TfrmOpcje(frmMain->link, frmMain);
   frmImages = new TfrmImages(frmMain);
   frmAbout = new TfrmAbout(frmMain);
+}
+
+void openNamedFile(const QStringList& arguments) {
+  if (arguments.size() > 1) {
+    widgets::runCommand([&] { frmMain->OpenFile(arguments.at(1)); });
+  }
 }
 
 void destroyWindows() {
