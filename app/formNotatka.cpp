@@ -41,6 +41,12 @@ TfrmNotatka::TfrmNotatka(QWidget* parent) : ModalWindow(parent) {
   resize(420, 260);
 }
 
+TfrmNotatka::~TfrmNotatka() {
+  if (frmNotatka == this) {
+    frmNotatka = nullptr;
+  }
+}
+
 void TfrmNotatka::ShowNote(const QString& note) {
   memNotatka->setPlainText(note);
   memNotatka->moveCursor(QTextCursor::End);

@@ -18,6 +18,7 @@ class TfrmNotatka : public zakresomat::widgets::ModalWindow {
 
  public:
   explicit TfrmNotatka(QWidget* parent = nullptr);
+  ~TfrmNotatka() override;
 
   // Puts `note` in the field, the cursor at its end, ready to be shown.
   void ShowNote(const QString& note);
