@@ -1,6 +1,7 @@
 #include "app/recentFiles.h"
 
 #include <QSettings>
+#include <future>
 
 namespace zakresomat::app {
 namespace {
@@ -14,20 +15,40 @@ QSettings settings() {
                    QStringLiteral("Zakresomat"));
 }
 
-}  // namespace
-
-QStringList recentFiles() {
+QStringList readList() {
   QStringList files = settings().value(QLatin1String(kKey)).toStringList();
   files.removeAll(QString());
   files.removeDuplicates();
   return files.mid(0, kRecentFiles);
 }
 
+// The writing under way, if any; used from the program's own thread alone.
+std::future<void>& writing() {
+  static std::future<void> pending;
+  return pending;
+}
+
+}  // namespace
+
+QStringList recentFiles() {
+  finishRecentFiles();
+  return readList();
+}
+
 void rememberRecentFile(const QString& path) {
-  QStringList files = recentFiles();
-  files.removeAll(path);
-  files.prepend(path);
-  settings().setValue(QLatin1String(kKey), files.mid(0, kRecentFiles));
+  finishRecentFiles();
+  writing() = std::async(std::launch::async, [path] {
+    QStringList files = readList();
+    files.removeAll(path);
+    files.prepend(path);
+    settings().setValue(QLatin1String(kKey), files.mid(0, kRecentFiles));
+  });
+}
+
+void finishRecentFiles() {
+  if (writing().valid()) {
+    writing().get();
+  }
 }
 
 }  // namespace zakresomat::app

@@ -21,6 +21,7 @@
 #include "about/formAbout.h"
 #include "app/formPics.h"
 #include "app/mainForm.h"
+#include "app/recentFiles.h"
 #include "settings/formOpcje.h"
 #include "sheets/sheets.h"
 #include "widgets/buildInfo.h"
@@ -227,6 +228,7 @@ void openNamedFile(const QStringList& arguments) {
 }
 
 void destroyWindows() {
+  finishRecentFiles();
   sheets::destroySheets();
   delete frmMain;  // owns every other window
   frmMain = nullptr;
