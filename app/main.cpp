@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
   // Closing the main window, the only one ever shown outside a modal
   // showing, is closing the last window: the loop ends and so does the program.
   frmMain->show();
+  // A file named on the command line opens into the shown window, so that
+  // a message about it stands over the window.
+  zakresomat::app::openNamedFile(QCoreApplication::arguments());
   const int result = QApplication::exec();
 
   zakresomat::app::destroyWindows();

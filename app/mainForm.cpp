@@ -1,15 +1,31 @@
 #include "app/mainForm.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <array>
+#include <filesystem>
 
 #include "about/formAbout.h"
+#include "app/formNotatka.h"
 #include "app/formPics.h"
 #include "app/printing.h"
+#include "app/recentFiles.h"
 #include "calc/compute.h"
 #include "calc/locale_separator.h"
 #include "plan/formPlan.h"
@@ -134,6 +150,24 @@ const std::array<SpokenCaptionRow, 8> kSetCaptions{{
 
 QString fromCore(const std::string& text) { return QString::fromStdString(text); }
 
+// The file dialogs' filters: the link files, and for opening everything
+// else too, since a file from an e-mail may have lost its extension.
+const QString kLinkFilter = QStringLiteral("Pliki łącza Zakresomatu (*.zakres)");
+const QString kAnyFilter = QStringLiteral("Wszystkie pliki (*)");
+constexpr char kLinkSuffix[] = "zakres";
+
+// A file as the messages name it: its whole path, with the platform's separators.
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The one local file dropped or dragged over the window, or an empty text.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+    return {};
+  }
+  const QUrl url = data->urls().constFirst();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 widgets::Frame* panel(const QString& caption, const QRect& place, QWidget* parent) {
   auto* frame = new widgets::Frame(caption, parent);
   frame->setGeometry(place);
@@ -191,6 +225,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   layout()->activate();
   move(kScreenPlace);
   widgets::keepOnScreen(this);
+  setAcceptDrops(true);
+#ifndef QT_NO_SESSIONMANAGER
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::commitData);
+#endif
   FormCreate();
 }
 
@@ -243,10 +281,17 @@ void TfrmMain::ShowResults(bool Visible) {
   }
 }
 
+// With a file open, the dialog shows the link's own choices, so that a
+// change to one end does not start from the defaults at the other.
 void TfrmMain::OpenSettings() {
-  frmOpcje->Reset();
+  if (filePath_.isEmpty()) {
+    frmOpcje->Reset();
+  } else {
+    frmOpcje->ShowDocument(calc::documentOf(link));
+  }
   frmOpcje->exec();
-  mnuPlanowanie->setEnabled(link.UstawieniaOK);
+  enableLinkCommands();
+  showModified();
 }
 
 // The planning window is made at its first opening, so that it costs the
@@ -259,8 +304,144 @@ void TfrmMain::OpenPlan() {
   if (frmPlan == nullptr) {
     frmPlan = new TfrmPlan(this);
   }
-  frmPlan->ShowLink(link, decimalSeparator());
+  frmPlan->ShowLink(link, decimalSeparator(), distance_);
+  // Only a distance the user has set is kept: one the window proposed (the
+  // optimal range) would change the document by a mere look.
+  const std::optional<int> shown = frmPlan->plannedDistance();
   frmPlan->exec();
+  const std::optional<int> left = frmPlan->plannedDistance();
+  if (left && left != shown) {
+    distance_ = left;
+    showModified();
+  }
+}
+
+void TfrmMain::NewLink() {
+  if (!AskToSaveChanges()) {
+    return;
+  }
+  link = calc::Link{};
+  note_.clear();
+  distance_.reset();
+  ShowResults(false);
+  mnuDrukuj->setEnabled(false);
+  clearAntennaPictures();
+  enableLinkCommands();
+  showFile(QString());
+}
+
+void TfrmMain::OpenLink() {
+  if (!AskToSaveChanges()) {
+    return;
+  }
+  const QString folder = filePath_.isEmpty() ? QString() : QFileInfo(filePath_).path();
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz łącze"), folder,
+                                   kLinkFilter + QStringLiteral(";;") + kAnyFilter);
+  if (!path.isEmpty()) {
+    OpenFile(path);
+  }
+}
+
+bool TfrmMain::OpenFile(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  calc::LinkDocument doc;
+  try {
+    // UTF-16 to the system's own file names: wide on Windows, UTF-8 elsewhere.
+    doc = calc::readLinkFile(std::filesystem::path(absolute.toStdU16String()),
+                             shownPath(absolute).toStdString());
+  } catch (const calc::LinkFileError& refused) {
+    widgets::reportMessage(QString::fromUtf8(refused.what()));
+    return false;
+  }
+  link = calc::acceptDocument(doc, decimalSeparator());
+  note_ = QString::fromStdString(doc.note);
+  distance_ = doc.distance;
+  saved_ = doc;
+  // A fresh link: no picture of the link before it stays behind a typed gain.
+  clearAntennaPictures();
+  enableLinkCommands();
+  showFile(absolute);
+  app::rememberRecentFile(absolute);
+  Calculate();
+  return true;
+}
+
+bool TfrmMain::SaveLink() {
+  if (filePath_.isEmpty()) {
+    return SaveLinkAs();
+  }
+  return writeFile(filePath_);
+}
+
+bool TfrmMain::SaveLinkAs() {
+  if (!link.UstawieniaOK) {
+    return false;
+  }
+  const QString start =
+      filePath_.isEmpty()
+          ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("łącze.") + QLatin1String(kLinkSuffix))
+          : filePath_;
+  QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz łącze"), start, kLinkFilter);
+  if (path.isEmpty()) {
+    return false;
+  }
+  // The dialogs leave a name typed without its extension as it is; the
+  // desktop knows a link by it.
+  if (QFileInfo(path).suffix().compare(QLatin1String(kLinkSuffix), Qt::CaseInsensitive) != 0) {
+    path += QLatin1Char('.') + QLatin1String(kLinkSuffix);
+  }
+  return writeFile(path);
+}
+
+void TfrmMain::EditNote() {
+  if (frmNotatka == nullptr) {
+    frmNotatka = new TfrmNotatka(this);
+  }
+  frmNotatka->ShowNote(note_);
+  if (frmNotatka->exec() == QDialog::Accepted && frmNotatka->edited()) {
+    note_ = frmNotatka->note();
+    showModified();
+  }
+}
+
+bool TfrmMain::AskToSaveChanges() {
+  if (!hasUnsavedChanges()) {
+    return true;
+  }
+  QMessageBox box(
+      QMessageBox::Warning, QString::fromLatin1(widgets::kTitle),
+      QStringLiteral("Łącze w pliku „%1” zostało zmienione.").arg(QFileInfo(filePath_).fileName()),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setInformativeText(QStringLiteral("Czy zapisać zmiany?"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveLink();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TfrmMain::QueryEndSession(const std::function<bool()>& allowsInteraction) {
+  if (!hasUnsavedChanges()) {
+    return true;
+  }
+  // Without leave to ask, the file stays as the user last saved it: the
+  // changes are lost, but nothing is written that the user did not choose.
+  if (!allowsInteraction()) {
+    return true;
+  }
+  return AskToSaveChanges();
+}
+
+bool TfrmMain::hasUnsavedChanges() const {
+  return !filePath_.isEmpty() && link.UstawieniaOK && currentDocument() != saved_;
 }
 
 void TfrmMain::Print() {
@@ -276,6 +457,96 @@ void TfrmMain::Print() {
 char TfrmMain::decimalSeparator() const {
   return separator_ ? *separator_ : calc::userDecimalSeparator();
 }
+
+// The commands that need a link: Planowanie łącza and saving. Before the
+// first accepted OK there is none, and the dialog's defaults are no link
+// the user chose.
+void TfrmMain::enableLinkCommands() {
+  mnuPlanowanie->setEnabled(link.UstawieniaOK);
+  mnuZapisz->setEnabled(link.UstawieniaOK);
+  mnuZapiszJako->setEnabled(link.UstawieniaOK);
+}
+
+void TfrmMain::clearAntennaPictures() {
+  for (Picture* image : {imgAntenna01, imgAntenna02}) {
+    image->setPicture(QPixmap());
+    image->setAccessibleName(QString());
+  }
+}
+
+calc::LinkDocument TfrmMain::currentDocument() const {
+  calc::LinkDocument doc = calc::documentOf(link);
+  doc.distance = distance_;
+  doc.note = note_.toStdString();
+  return doc;
+}
+
+// Through QSaveFile: the text goes to a temporary file beside the old one,
+// which replaces it only once all of it is on the disk. A failure leaves the
+// old file whole and the window as it was, unsaved changes and all.
+bool TfrmMain::writeFile(const QString& path) {
+  const calc::LinkDocument doc = currentDocument();
+  const std::string text = calc::linkDocumentText(doc);
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const auto refuse = [&](QString reason) {
+    if (reason.endsWith(QLatin1Char('.'))) {
+      reason.chop(1);
+    }
+    widgets::reportMessage(
+        QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(shownPath(absolute), reason));
+    return false;
+  };
+  // A file that no program would open again.
+  if (text.size() > calc::kMaxLinkFileBytes) {
+    return refuse(QStringLiteral("notatka jest za długa, a plik łącza może mieć najwyżej %1 MiB")
+                      .arg(calc::kMaxLinkFileBytes >> 20));
+  }
+  // The flush is ours: Qt 6.4's commit() misses a failure to flush its own
+  // buffer, and on a full disk would put an empty file in the old one's place.
+  QSaveFile file(absolute);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush() ||
+      !file.commit()) {
+    return refuse(file.errorString());
+  }
+  saved_ = doc;
+  showFile(absolute);
+  app::rememberRecentFile(absolute);
+  return true;
+}
+
+// The title names the open file in the platform's way and marks unsaved
+// changes; with none it is the program's own title.
+void TfrmMain::showFile(const QString& path) {
+  filePath_ = path;
+  if (path.isEmpty()) {
+    setWindowModified(false);
+    setWindowTitle(QString::fromLatin1(widgets::kTitle));
+  } else {
+    setWindowTitle(widgets::documentTitle(path));
+  }
+  setWindowFilePath(path);
+  showModified();
+}
+
+void TfrmMain::showModified() { setWindowModified(hasUnsavedChanges()); }
+
+void TfrmMain::openAfterAsking(const QString& path) {
+  if (AskToSaveChanges()) {
+    OpenFile(path);
+  }
+}
+
+#ifndef QT_NO_SESSIONMANAGER
+void TfrmMain::commitData(QSessionManager& manager) {
+  widgets::runCommand([&] {
+    if (!QueryEndSession([&] { return manager.allowsInteraction(); })) {
+      manager.cancel();
+    }
+  });
+  manager.release();
+}
+#endif
 
 // ---- handlers ---------------------------------------------------------------
 
@@ -313,6 +584,46 @@ void TfrmMain::lblOpcjeMouseEnter() { lblOpcje->setFontColour(kHoverColour); }
 void TfrmMain::lblOpcjeMouseLeave() { lblOpcje->setFontColour(kLeaveColour); }
 void TfrmMain::lblObliczMouseEnter() { lblOblicz->setFontColour(kHoverColour); }
 void TfrmMain::lblObliczMouseLeave() { lblOblicz->setFontColour(kLeaveColour); }
+
+void TfrmMain::mnuNowyClick() {
+  widgets::runCommand([this] { NewLink(); });
+}
+void TfrmMain::mnuOtworzClick() {
+  widgets::runCommand([this] { OpenLink(); });
+}
+void TfrmMain::mnuZapiszClick() {
+  widgets::runCommand([this] { SaveLink(); });
+}
+void TfrmMain::mnuZapiszJakoClick() {
+  widgets::runCommand([this] { SaveLinkAs(); });
+}
+void TfrmMain::mnuNotatkaClick() {
+  widgets::runCommand([this] { EditNote(); });
+}
+
+// Read as the menu opens, never before: a user who never opens it has the
+// program read no settings.
+void TfrmMain::mnuOstatnieShow() {
+  widgets::runCommand([this] {
+    mnuOstatnie->clear();
+    const QStringList files = app::recentFiles();
+    if (files.isEmpty()) {
+      mnuOstatnie->addAction(QStringLiteral("(brak)"))->setEnabled(false);
+      return;
+    }
+    const QFontMetrics metrics(mnuOstatnie->font());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      const QString& path = files[i];
+      // The number is the accelerator; an "&" of the path is no accelerator.
+      QString shown =
+          metrics.elidedText(shownPath(path), Qt::ElideMiddle, 60 * metrics.averageCharWidth());
+      shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+      QAction* item = mnuOstatnie->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+      connect(item, &QAction::triggered, this,
+              [this, path] { widgets::runCommand([&] { openAfterAsking(path); }); });
+    }
+  });
+}
 
 void TfrmMain::mnuDrukujClick() {
   // A disabled item's shortcut never fires, but a direct call must not print either.
@@ -365,6 +676,36 @@ void TfrmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     FormActivate();
   }
+}
+
+// "Ko&niec", the title bar's close button and the system menu all end here.
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  widgets::runCommand([&] { mayClose = AskToSaveChanges(); });
+  if (mayClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+// The file opens once the drop is over: the question and the messages are
+// modal, and the program that dragged waits for the drop's end.
+void TfrmMain::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) {
+    return;
+  }
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this, [this, path] { widgets::runCommand([&] { openAfterAsking(path); }); },
+      Qt::QueuedConnection);
 }
 
 // ---- layout -----------------------------------------------------------------
@@ -432,6 +773,14 @@ void TfrmMain::setupMenu() {
 
   QMenuBar* bar = menuBar();
   mnuPlik = bar->addMenu(QStringLiteral("&Plik"));
+  // Ctrl+O is the settings' own: opening a file takes Shift with it.
+  mnuNowy = item(mnuPlik, "&Nowy", "Ctrl+N");
+  mnuOtworz = item(mnuPlik, "&Otwórz…", "Ctrl+Shift+O");
+  mnuOstatnie = mnuPlik->addMenu(QStringLiteral("Ostatnio otwierane"));
+  mnuZapisz = item(mnuPlik, "&Zapisz", "Ctrl+S");
+  mnuZapiszJako = item(mnuPlik, "Zapisz &jako…", "Ctrl+Shift+S");
+  mnuNotatka = item(mnuPlik, "No&tatka…", nullptr);
+  N2 = mnuPlik->addSeparator();
   mnuDrukuj = item(mnuPlik, "&Drukuj", "Ctrl+P");
   mnuDrukuj->setEnabled(false);
   N1 = mnuPlik->addSeparator();
@@ -441,7 +790,7 @@ void TfrmMain::setupMenu() {
   mnuUstawienia = item(mnuKalkulator, "&Ustawienia", "Ctrl+O");
   mnuOblicz = item(mnuKalkulator, "&Oblicz", "Ctrl+L");
   mnuPlanowanie = item(mnuKalkulator, "&Planowanie łącza", "Ctrl+K");
-  mnuPlanowanie->setEnabled(false);
+  enableLinkCommands();
 
   mnuSprzet = bar->addMenu(QStringLiteral("Anteny"));
   mnuAntenyKierunkowe = mnuSprzet->addMenu(QStringLiteral("Anteny kierunkowe"));
@@ -457,8 +806,9 @@ void TfrmMain::setupMenu() {
   // A command on the menu bar itself, without a menu.
   mnuAbout = bar->addAction(QStringLiteral("&About"));
 
-  const std::array<std::pair<QObject*, const char*>, 5> named{{
+  const std::array<std::pair<QObject*, const char*>, 6> named{{
       {mnuPlik, "mnuPlik"},
+      {mnuOstatnie, "mnuOstatnie"},
       {mnuKalkulator, "mnuKalkulator"},
       {mnuSprzet, "mnuSprzet"},
       {mnuAntenyKierunkowe, "mnuAntenyKierunkowe"},
@@ -469,7 +819,8 @@ void TfrmMain::setupMenu() {
   }
   // A drop-down menu is a window of its own and would take Qt's default
   // font; it shows the menu bar's.
-  for (QMenu* menu : {mnuPlik, mnuKalkulator, mnuSprzet, mnuAntenyKierunkowe, mnuAntenyDook}) {
+  for (QMenu* menu :
+       {mnuPlik, mnuOstatnie, mnuKalkulator, mnuSprzet, mnuAntenyKierunkowe, mnuAntenyDook}) {
     menu->setFont(bar->font());
   }
 }
@@ -496,6 +847,12 @@ void TfrmMain::connectCommands() {
   const auto onTrigger = [this](QAction* action, void (TfrmMain::*handler)()) {
     connect(action, &QAction::triggered, this, handler);
   };
+  onTrigger(mnuNowy, &TfrmMain::mnuNowyClick);
+  onTrigger(mnuOtworz, &TfrmMain::mnuOtworzClick);
+  onTrigger(mnuZapisz, &TfrmMain::mnuZapiszClick);
+  onTrigger(mnuZapiszJako, &TfrmMain::mnuZapiszJakoClick);
+  onTrigger(mnuNotatka, &TfrmMain::mnuNotatkaClick);
+  connect(mnuOstatnie, &QMenu::aboutToShow, this, &TfrmMain::mnuOstatnieShow);
   onTrigger(mnuDrukuj, &TfrmMain::mnuDrukujClick);
   onTrigger(mnuKoniec, &TfrmMain::mnuKoniecClick);
   onTrigger(mnuUstawienia, &TfrmMain::mnuUstawieniaClick);

@@ -20,18 +20,27 @@
 //     reports an error in the application's box.
 //  5. Planowanie łącza (only once UstawieniaOK is up) hands a copy of the
 //     link to the planning window (plan/), made when it is first opened;
-//     nothing comes back.
+//     only the distance the user leaves in it comes back.
+//  6. The link as a document: a .zakres file (calc/linkFile.h) keeps both
+//     sets, the planned distance and a note. Opening reads it, accepts its
+//     sets on a fresh link through the settings' OK (calc::acceptDocument)
+//     and runs Calculate, so the file never holds a result. While a file is
+//     open, the settings dialog shows the link's own choices instead of the
+//     reset, and the title names the file and marks what was not saved.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "calc/linkFile.h"
 #include "calc/zestaw.h"
 #include "widgets/controls.h"
 
 class QAction;
 class QMenu;
 class QPrinter;
+class QSessionManager;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -45,6 +54,31 @@ class TfrmMain : public QMainWindow {
   void ShowResults(bool Visible);
   void OpenSettings();
   void OpenPlan();
+
+  // The link as a file. Each command that would drop a changed file's link
+  // asks first (AskToSaveChanges), and stops where the user cancels.
+  void NewLink();
+  void OpenLink();  // asks for the file in the platform's dialog
+  // Reads `path`, accepts its link and calculates; a file that is no link
+  // is refused with its message, the link in the window staying as it was.
+  bool OpenFile(const QString& path);
+  bool SaveLink();    // into the open file, or as SaveLinkAs where none is open
+  bool SaveLinkAs();  // asks for the file in the platform's dialog
+  void EditNote();
+  // True when the link may be dropped: its file has no unsaved change, or
+  // the user saved it or chose not to. False on "Anuluj" or a failed save.
+  bool AskToSaveChanges();
+  // The desktop's log-out: the question where the session manager lets the
+  // program ask (`allowsInteraction`, asked only when there is something to
+  // save); false where the log-out is to be cancelled.
+  bool QueryEndSession(const std::function<bool()>& allowsInteraction);
+
+  // The document: the open file (empty with none), its note and planned
+  // distance, and whether anything changed since it was opened or saved.
+  QString filePath() const { return filePath_; }
+  QString note() const { return note_; }
+  std::optional<int> plannedDistance() const { return distance_; }
+  bool hasUnsavedChanges() const;
 
   // The decimal separator of the result texts; by default the user's
   // regional setting, read at each Calculate. Tests fix it here.
@@ -64,6 +98,12 @@ class TfrmMain : public QMainWindow {
   void lblOpcjeMouseLeave();
   void lblObliczMouseEnter();
   void lblObliczMouseLeave();
+  void mnuNowyClick();
+  void mnuOtworzClick();
+  void mnuOstatnieShow();
+  void mnuZapiszClick();
+  void mnuZapiszJakoClick();
+  void mnuNotatkaClick();
   void mnuDrukujClick();
   void mnuKoniecClick();
   void mnuAboutClick();
@@ -126,6 +166,13 @@ class TfrmMain : public QMainWindow {
 
   // The menu bar.
   QMenu* mnuPlik;
+  QAction* mnuNowy;
+  QAction* mnuOtworz;
+  QMenu* mnuOstatnie;  // "Ostatnio otwierane", filled each time it opens
+  QAction* mnuZapisz;  // Zapisz and Zapisz jako: once the settings have been accepted
+  QAction* mnuZapiszJako;
+  QAction* mnuNotatka;
+  QAction* N2;
   QAction* mnuDrukuj;
   QAction* N1;
   QAction* mnuKoniec;
@@ -151,6 +198,9 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void setupClientArea();
@@ -161,9 +211,22 @@ class TfrmMain : public QMainWindow {
   void setupAccessibility();
   void Print();
   char decimalSeparator() const;
+  void enableLinkCommands();
+  void clearAntennaPictures();
+  zakresomat::calc::LinkDocument currentDocument() const;
+  bool writeFile(const QString& path);
+  void showFile(const QString& path);
+  void showModified();
+  void openAfterAsking(const QString& path);
+  void commitData(QSessionManager& manager);
 
   std::optional<char> separator_;
   std::unique_ptr<QPrinter> printer_;  // keeps the dialog's choices between prints
+
+  QString filePath_;                      // absolute; empty while no file is open
+  QString note_;                          // the note, whether or not a file is open
+  std::optional<int> distance_;           // the planned distance the user left, if any
+  zakresomat::calc::LinkDocument saved_;  // what the open file holds
 };
 
 extern TfrmMain* frmMain;

@@ -21,9 +21,11 @@
 #include "about/formAbout.h"
 #include "app/formPics.h"
 #include "app/mainForm.h"
+#include "app/recentFiles.h"
 #include "settings/formOpcje.h"
 #include "sheets/sheets.h"
 #include "widgets/buildInfo.h"
+#include "widgets/errorReport.h"
 #include "widgets/identity.h"
 
 namespace zakresomat::app {
@@ -219,7 +221,14 @@ void createWindows() {
   frmAbout = new TfrmAbout(frmMain);
 }
 
+void openNamedFile(const QStringList& arguments) {
+  if (arguments.size() > 1) {
+    widgets::runCommand([&] { frmMain->OpenFile(arguments.at(1)); });
+  }
+}
+
 void destroyWindows() {
+  finishRecentFiles();
   sheets::destroySheets();
   delete frmMain;  // owns every other window
   frmMain = nullptr;

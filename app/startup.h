@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <future>
 
 class QApplication;
-class QString;
 
 namespace zakresomat::app {
 
@@ -54,6 +54,12 @@ bool installQtTranslation(QApplication& application, const QString& folder);
 // constructor, so all have run before the main window is first shown. Only
 // the main window is to be shown; the others start hidden and belong to it.
 void createWindows();
+
+// Opens the link file that the command line names (`zakresomat
+// dach.zakres`, a path relative to the working folder or absolute), given
+// the arguments as QApplication leaves them, its own options taken out.
+// The first name counts. With none, nothing is read.
+void openNamedFile(const QStringList& arguments);
 
 // Destroys the windows with the main window and clears their globals.
 void destroyWindows();

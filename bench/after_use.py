@@ -1,12 +1,13 @@
 """Memory after every window has been opened once, as a user opens them with the keyboard and
 the mouse: the settings dialog on both pages (left with OK), Calculate, each of the seven antenna
-sheets on each of its four pages, the About window, and the planning window on both ends with
-a distance typed. Prints the resident memory then (VmRSS)
-and the peak (VmHWM), in MiB, as the median of RUNS runs.
+sheets on each of its four pages, the About window, the planning window on both ends with
+a distance typed, the note, and the link saved and opened again through the file dialogs (Qt's
+own, in a folder of the run's, the recent files in a settings folder of its own). Prints the
+resident memory then (VmRSS) and the peak (VmHWM), in MiB, as the median of RUNS runs.
 
 Usage, inside an X server without a window manager (xvfb-run), with the Debian python, which
 finds python3-xlib:  after_use.py RUNS path/to/zakresomat"""
-import statistics, subprocess, sys, time
+import os, shutil, statistics, subprocess, sys, tempfile, time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
@@ -24,7 +25,13 @@ class Session:
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.d.sync()
-        self.p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A folder of its own for the link file and the recent files: the path is typed, so it
+        # holds only letters, digits and the separators that type() knows.
+        self.folder = tempfile.mkdtemp(prefix='zkbench')
+        self.link = os.path.join(self.folder, 'lacze.zakres')
+        environment = dict(os.environ, XDG_CONFIG_HOME=self.folder)
+        self.p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  env=environment)
 
     def wait(self, kind, timeout=20):
         """The next top-level window (menus excluded) that is mapped or unmapped."""
@@ -59,6 +66,15 @@ class Session:
         self.d.sync()
         time.sleep(0.05)
 
+    def type(self, text):
+        names = {'/': 'slash', '.': 'period', '-': 'minus', '_': 'underscore', ' ': 'space'}
+        for c in text:
+            name = names.get(c, c)
+            if c == '_' or c.isupper():
+                self.key(name, 'Shift_L')
+            else:
+                self.key(name)
+
     def click(self, window, x, y):
         at = self.root.translate_coords(window, x, y)
         xtest.fake_input(self.d, X.MotionNotify, x=at.x, y=at.y)
@@ -74,6 +90,7 @@ class Session:
         self.p.terminate()
         self.p.wait()
         self.d.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def once(command):
@@ -135,6 +152,30 @@ def once(command):
     s.key('Escape')
     s.wait(X.UnmapNotify)
     s.settle()
+
+    s.focus(main)
+    s.key('p', 'Alt_L')  # Plik
+    s.key('t')  # Notatka: made at this first opening
+    s.wait(X.MapNotify)
+    s.settle()
+    s.type('dach hali b')
+    s.key('Escape')
+    s.wait(X.UnmapNotify)
+    s.settle()
+
+    # Zapisz with no file yet asks where; the name typed into Qt's file dialog, then Enter.
+    for keys in (('s', 'Control_L'), ('o', 'Control_L', 'Shift_L')):
+        s.focus(main)
+        s.key(*keys)
+        dialog = s.wait(X.MapNotify)
+        s.settle()
+        s.focus(dialog)
+        s.type(s.link)
+        s.key('Return')
+        s.wait(X.UnmapNotify)
+        s.settle()
+    if not os.path.exists(s.link):
+        sys.exit('after_use: the link was not saved')
 
     rss, peak = s.memory()
     s.end()

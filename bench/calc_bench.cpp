@@ -1,12 +1,16 @@
-// Speed of the core: one whole link, the number text and the gain reading.
+// Speed of the core: one whole link, the number text and the gain reading,
+// and opening a link file beside the Calculate it ends in.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "calc/accept.h"
 #include "calc/compute.h"
 #include "calc/extended.h"
 #include "calc/gain.h"
+#include "calc/linkFile.h"
 #include "calc/numtext.h"
 #include "calc/zestaw.h"
 
@@ -72,5 +76,42 @@ void BM_ConvertGain_Exponent(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(convertGain(text, ','));
 }
 BENCHMARK(BM_ConvertGain_Exponent);
+
+// The documentation's example link (docs/examples/link.zakres), as a file:
+// what the window reads when it is named on the command line.
+const LinkDocument& exampleDocument() {
+  static const LinkDocument doc = [] {
+    LinkDocument d;
+    d.ends[0] = {3, 2, 4, 8, 0.0};
+    d.ends[1] = {2, 1, 10, 9, 12.5};
+    d.distance = 1200;
+    d.note = "Dach hali B, klient: Kowalski, 22.04.2026";
+    return d;
+  }();
+  return doc;
+}
+
+// The file read, its link accepted through the settings' OK, then the
+// Calculate of BM_WholeLink_ExampleFile: what opening adds is the
+// difference of the two.
+void BM_OpenLinkFile_Example(benchmark::State& state) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "zakresomat-bench-link.zakres";
+  std::ofstream(path, std::ios::binary) << linkDocumentText(exampleDocument());
+  std::size_t characters = 0;
+  for (auto _ : state) {
+    Link link = acceptDocument(readLinkFile(path, "link.zakres"), ',');
+    CalculateTexts(link, ',',
+                   [&](ResultText, const std::string& text) { characters += text.size(); });
+  }
+  benchmark::DoNotOptimize(characters);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenLinkFile_Example);
+
+void BM_WholeLink_ExampleFile(benchmark::State& state) {
+  wholeLink(state, acceptDocument(exampleDocument(), ','));
+}
+BENCHMARK(BM_WholeLink_ExampleFile);
 
 }  // namespace

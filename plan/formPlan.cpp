@@ -128,19 +128,23 @@ TfrmPlan::~TfrmPlan() {
 
 // ---- operations -------------------------------------------------------------
 
-void TfrmPlan::ShowLink(const calc::Link& accepted, char separator) {
+void TfrmPlan::ShowLink(const calc::Link& accepted, char separator, std::optional<int> planned) {
   link_ = accepted;
   separator_ = separator;
 
-  // The optimal range as Calculate forms it, on a copy of the copy. Only a
-  // range too large for the computation fails: it lies beyond the field too.
   int distance = calc::kMaxPlannedDistance;
-  try {
-    calc::Link ranges = link_;
-    calc::ComputeRange(ranges);
-    distance = static_cast<int>(
-        std::clamp<double>(ranges.ZasiegOpt, calc::kMinPlannedDistance, calc::kMaxPlannedDistance));
-  } catch (const calc::FloatError&) {
+  if (planned) {
+    distance = std::clamp(*planned, calc::kMinPlannedDistance, calc::kMaxPlannedDistance);
+  } else {
+    // The optimal range as Calculate forms it, on a copy of the copy. Only a
+    // range too large for the computation fails: it lies beyond the field too.
+    try {
+      calc::Link ranges = link_;
+      calc::ComputeRange(ranges);
+      distance = static_cast<int>(std::clamp<double>(ranges.ZasiegOpt, calc::kMinPlannedDistance,
+                                                     calc::kMaxPlannedDistance));
+    } catch (const calc::FloatError&) {
+    }
   }
 
   lblCzestotliwosc->setCaption(

@@ -25,7 +25,8 @@ class RangeChart;
 // Planning the link: what the cable length of one end does to the rate
 // scale, and how high both antennas must stand for the path to clear the
 // obstacles at a planned distance. It works on a copy of the link as the
-// settings accepted it and writes nothing back.
+// settings accepted it and writes nothing back; the main window reads the
+// distance left in the field when it closes (plannedDistance).
 //
 // The first page draws how far each rate holds (calc::rateReach of
 // Calculate's own results) over every cable length of the end chosen by
@@ -50,9 +51,11 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
 
   // Takes a copy of `accepted` (UstawieniaOK up) and shows its plan with
   // the decimal separator `separator`: set 1's cable varies, the chosen
-  // length is its length from the settings, and the distance is the
-  // optimal range, kept within the field's 1 m to 100 km.
-  void ShowLink(const zakresomat::calc::Link& accepted, char separator);
+  // length is its length from the settings, and the distance is `distance`
+  // (a link file's, within the field's 1 m to 100 km) or else the optimal
+  // range, kept within that span.
+  void ShowLink(const zakresomat::calc::Link& accepted, char separator,
+                std::optional<int> distance = std::nullopt);
 
   // The distance in the field, while it holds one: a whole number of
   // metres within calc::kMinPlannedDistance to calc::kMaxPlannedDistance.

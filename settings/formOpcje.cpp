@@ -20,6 +20,7 @@
 #include "calc/accept.h"
 #include "calc/catalogue.h"
 #include "calc/gain.h"
+#include "calc/linkFile.h"
 #include "calc/locale_separator.h"
 #include "settings/editableList.h"
 #include "widgets/errorReport.h"
@@ -168,6 +169,36 @@ void TfrmOpcje::Reset() {
   scrDlugoscKabla02->setValue(calc::kMinCableLength);
   optWewnetrzna01->setChecked(true);
   optWewnetrzna02->setChecked(true);
+  PageControl->setCurrentWidget(TabSheet1);
+}
+
+void TfrmOpcje::ShowDocument(const calc::LinkDocument& doc) {
+  Reset();
+  struct Page {
+    EditableList* device;
+    EditableList* cable;
+    QScrollBar* length;
+    QLineEdit* gain;
+  };
+  const std::array<Page, 2> pages{{
+      {cmbRodzajUrzadzenia01, cmbKabel01, scrDlugoscKabla01, maskInna01},
+      {cmbRodzajUrzadzenia02, cmbKabel02, scrDlugoscKabla02, maskInna02},
+  }};
+  for (std::size_t n = 0; n < pages.size(); ++n) {
+    const calc::LinkEnd& end = doc.ends[n];
+    const Page& page = pages[n];
+    page.device->setPosition(end.device);
+    page.cable->setPosition(end.cable);
+    page.length->setValue(end.length);
+    for (const AntennaButton& entry : kAntennaButtons) {
+      if (entry.setNo == n + 1 && entry.kind == end.antenna) {
+        (this->*entry.button)->setChecked(true);
+      }
+    }
+    if (end.antenna == calc::kTypedGainKind) {
+      page.gain->setText(QString::fromStdString(calc::gainText(end.gain, separator_)));
+    }
+  }
   PageControl->setCurrentWidget(TabSheet1);
 }
 

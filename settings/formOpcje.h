@@ -16,6 +16,10 @@ class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 
+namespace zakresomat::calc {
+struct LinkDocument;
+}
+
 namespace zakresomat::settings {
 class EditableList;
 }
@@ -40,6 +44,14 @@ class TfrmOpcje : public zakresomat::widgets::ModalWindow {
   // both bars to 1, "Wewnętrzna" checked in set 1 then set 2, page "Zestaw 01"
   // in front. The antenna and bar handlers run as if the user had acted.
   void Reset();
+
+  // The showing for a link kept in a file: the reset, then the link's own
+  // choices made on it as the user would make them, so that each antenna
+  // handler runs as at a click and OK accepts the very same link. A typed
+  // gain shows with the dialog's separator, as the shortest text that reads
+  // back as the same double (calc::gainText); a device or cable box that
+  // held no entry shows empty.
+  void ShowDocument(const zakresomat::calc::LinkDocument& doc);
 
   // Replaces the data message box; an empty function restores the real one.
   void setMessageBox(MessageBoxFn box);

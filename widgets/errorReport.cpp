@@ -31,6 +31,10 @@ void reportError(const std::exception& error) {
   } else {
     text = QString::fromUtf8(error.what()) + QLatin1Char('.');
   }
+  reportMessage(text);
+}
+
+void reportMessage(const QString& text) {
   const QString caption = QString::fromLatin1(kTitle);
   if (currentBox()) {
     currentBox()(caption, text);

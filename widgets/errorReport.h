@@ -17,6 +17,10 @@ void setErrorBox(ErrorBox box);
 // message followed by a full stop ("Invalid floating point operation.").
 void reportError(const std::exception& error);
 
+// The same box for a message that is already whole sentences, full stop
+// included, shown as it is: "Plik „a.zakres” jest pusty."
+void reportMessage(const QString& text);
+
 // Runs one command. An exception ends the command at the failing step,
 // keeping what it changed, and is reported here; none crosses Qt's event
 // loop. Every command's entry point (menu, click, key) goes through this.

@@ -1,5 +1,6 @@
 #include "widgets/identity.h"
 
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,22 @@
 #include "widgets/buildInfo.h"
 
 namespace zakresomat::widgets {
+
+namespace {
+
+// Between a document's name and the program's, as Qt's own platforms write it.
+#ifdef Q_OS_WIN
+constexpr char16_t kTitleSeparator[] = u" - ";
+#else
+constexpr char16_t kTitleSeparator[] = u" \u2014 ";
+#endif
+
+}  // namespace
+
+QString documentTitle(const QString& filePath) {
+  return QFileInfo(filePath).fileName() + QStringLiteral("[*]") +
+         QString::fromUtf16(kTitleSeparator) + QString::fromLatin1(kTitle);
+}
 
 QString versionNumber() { return QString::fromLatin1(build::kVersion); }
 

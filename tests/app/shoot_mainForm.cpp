@@ -9,6 +9,8 @@
 //                               at 12 m,
 //   plan-table<suffix>.png      its second page, the table of every length,
 //   plan-height<suffix>.png     its third page, at 300 m,
+//   main-file<suffix>.png       a link opened from a file, the title naming it,
+//   main-file-menu<suffix>.png  the same with the menu "Plik" open,
 //   printout.pdf                case C printed to a PDF file at 600 dpi.
 // Run it under a window manager (xvfb-run with openbox will do), and under
 // a dark desktop theme with the suffix "-dark", for example
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -35,6 +39,7 @@
 #include "app/mainForm.h"
 #include "app/printing.h"
 #include "app/startup.h"
+#include "calc/linkFile.h"
 #include "plan/formPlan.h"
 #include "plan/rangeChart.h"
 #include "settings/editableList.h"
@@ -177,6 +182,32 @@ int main(int argc, char** argv) {
     frmPlan->close();
   });
   frmMain->OpenPlan();
+
+  // A link opened from a file, as the documentation's example has it; the
+  // recent files go to Qt's test settings, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  zakresomat::calc::LinkDocument doc;
+  doc.ends[0] = {3, 2, 4, 8, 0.0};
+  doc.ends[1] = {2, 1, 10, 9, 12.5};
+  doc.distance = 1200;
+  doc.note = "Dach hali B, klient: Kowalski";
+  const QString linkFile = QDir::temp().filePath(QStringLiteral("dach hali B.zakres"));
+  {
+    QFile file(linkFile);
+    const std::string text = zakresomat::calc::linkDocumentText(doc);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0) {
+      failed = true;
+    }
+  }
+  frmMain->OpenFile(linkFile);
+  settle();
+  save(withMenus({}), "main-file");
+  frmMain->mnuPlik->popup(frmMain->menuBar()->mapToGlobal(
+      frmMain->menuBar()->actionGeometry(frmMain->mnuPlik->menuAction()).bottomLeft()));
+  settle();
+  save(withMenus({frmMain->mnuPlik}), "main-file-menu");
+  frmMain->mnuPlik->close();
+  QFile::remove(linkFile);
 
   zakresomat::app::destroyWindows();
   return failed ? 1 : 0;

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "about/formAbout.h"
+#include "app/formNotatka.h"
 #include "app/mainForm.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
@@ -127,13 +128,18 @@ void AccessibilityTest::everyControlHasAName_data() {
   QTest::newRow("settings dialog") << "settings";
   QTest::newRow("About window") << "about";
   QTest::newRow("antenna sheet") << "sheet";
+  QTest::newRow("note window") << "note";
 }
 
 void AccessibilityTest::everyControlHasAName() {
   QFETCH(QString, window);
+  if (window == "note" && frmNotatka == nullptr) {
+    frmNotatka = new TfrmNotatka(frmMain);  // as the main window makes it when first asked
+  }
   QWidget* shown = window == "main"       ? static_cast<QWidget*>(frmMain)
                    : window == "settings" ? static_cast<QWidget*>(frmOpcje)
                    : window == "about"    ? static_cast<QWidget*>(frmAbout)
+                   : window == "note"     ? static_cast<QWidget*>(frmNotatka)
                                           : zakresomat::sheets::frmBrevan;
   frmOpcje->Reset();  // what the main window does before each showing
   QStringList unnamed;

@@ -363,10 +363,12 @@ void FormPlanTest::keyboardAlone() {
   });
   QCOMPARE(frmMain->link, accepted);
 
+  // The next opening starts again at the first page and set 1, and at the
+  // distance left in the field: the link's planned distance now.
   inPlan([] {
     QCOMPARE(frmPlan->PageControl->currentWidget(), frmPlan->TabSheet1);
     QVERIFY(frmPlan->optZestaw1->isChecked());
-    QCOMPARE(frmPlan->edtOdleglosc->text(), "144");
+    QCOMPARE(frmPlan->edtOdleglosc->text(), "300");
     QCOMPARE(frmPlan->lblDlugosc->text(), "Kabel zestawu 1: 1 m");
     QVERIFY(tabTo(frmPlan->btnZamknij));
     press(Qt::Key_Return);
