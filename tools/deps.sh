@@ -11,7 +11,7 @@
 #                            source lines, from which GMP, MPFR and Qt are built
 set -eu
 
-packages="cmake make g++ libmpfr-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev qt6-translations-l10n
+packages="cmake make g++ libmpfr-dev nlohmann-json3-dev libgeographiclib-dev geographiclib-tools libgtest-dev libbenchmark-dev qt6-translations-l10n
 qt6-base-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 locales
 binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev lintian poppler-utils time
 clang-format git xvfb xauth"
