@@ -201,11 +201,17 @@ std::optional<std::vector<std::string>> coordinatesIn(std::string_view part) {
   return coordinates;
 }
 
-// A sign anywhere but at the start, after a hemisphere letter there.
-bool signInside(std::string_view coordinate) {
+// A sign anywhere but at the start (after a hemisphere letter there), or
+// a minus beside a hemisphere letter. GeographicLib reads "-33°S" as 33°
+// north, the two souths cancelling; whoever writes it means south, and
+// would be sent to the other side of the equator.
+bool signMisplaced(std::string_view coordinate) {
+  const bool letter =
+      !coordinate.empty() && (isHemisphere(coordinate.front()) || isHemisphere(coordinate.back()));
   std::size_t from = !coordinate.empty() && isHemisphere(coordinate[0]) ? 1 : 0;
   for (const std::string_view sign : kSigns) {
     if (coordinate.substr(from).starts_with(sign)) {
+      if (letter && sign != "+") return true;
       from += sign.size();
       break;
     }
@@ -224,7 +230,7 @@ struct Decoded {
 };
 
 std::optional<Decoded> decode(const std::string& coordinate) {
-  if (signInside(coordinate)) return std::nullopt;
+  if (signMisplaced(coordinate)) return std::nullopt;
   Decoded decoded{};
   try {
     decoded.degrees = DMS::Decode(coordinate, decoded.axis);

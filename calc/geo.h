@@ -37,7 +37,9 @@ enum class Axis { Latitude, Longitude };
 // "zach." behind. The decimal mark is '.' or `separator` between two
 // digits; a text that holds a '.' takes '.' alone, as a map copies it.
 // Blanks may stand before a hemisphere and after a degree or minute mark
-// followed by its minutes or seconds. With ',':
+// followed by its minutes or seconds. A minus beside a hemisphere letter
+// is refused, as two souths or wests that GeographicLib would cancel. With
+// ',':
 //   "52,2297" -> 52.2297        "-33.8688" -> -33.8688
 //   "52°13'47\"N" -> 52.22972…  "52° 13′ 47″ płn." -> 52.22972…
 //   "21°0′44″W" -> -21.01222…   "S 33°52.128'" -> -33.8688

@@ -47,6 +47,7 @@ TEST(ReadCoordinate, ReadsWhatMapsAndPeopleWrite) {
       {"negative for the south", "-33,8688", lat, -33.8688},
       {"negative for the west", "-43,1729", lon, -43.1729},
       {"a plus sign and blanks around", "  +21,0122 ", lon, 21.0122},
+      {"a plus sign beside its letter", "+21,0122E", lon, 21.0122},
       {"whole degrees", "52", lat, 52},
       {"the pole", "90", lat, 90},
       {"the date line, west side", "-180", lon, -180},
@@ -129,6 +130,15 @@ TEST(ReadCoordinate, RefusesWithAMessageThatNamesTheField) {
        "Pole „lat1”: długość geograficzna „180.5”" + lonRange},
       {"60 minutes", "52°60′", lat, ',', "Pole „lat1”: „52°60′”" + notLatComma},
       {"a sign inside, as in a range", "52-30", lat, ',', "Pole „lat1”: „52-30”" + notLatComma},
+      {"a minus beside S, two souths", "-33,8688 S", lat, ',',
+       "Pole „lat1”: „-33,8688 S”" + notLatComma},
+      {"a minus beside a letter in front",
+       "S \xE2\x88\x92"
+       "33",
+       lat, ',',
+       "Pole „lat1”: „S \xE2\x88\x92"
+       "33”" +
+           notLatComma},
       {"an exponent", "5e1", lat, ',', "Pole „lat1”: „5e1”" + notLatComma},
       {"not a number", "nan", lat, ',', "Pole „lat1”: „nan”" + notLatComma},
       {"infinity", "-inf", lat, ',', "Pole „lat1”: „-inf”" + notLatComma},
