@@ -6,6 +6,8 @@
 #   tools/deps.sh            build, run and test (the default)
 #   tools/deps.sh fuzz       also clang and libFuzzer, for `make fuzz`
 #   tools/deps.sh bench      also python3-xlib, for `make bench`
+#   tools/deps.sh aarch64    also the arm64 cross compiler, arm64 MPFR and GeographicLib,
+#                            and qemu-user, for cli/aarch64_check.sh
 #   tools/deps.sh windows    also mingw-w64, NSIS, Wine, a window manager and OCR, for
 #                            `make windows` and `make windows-check`, and Debian's
 #                            source lines, from which GMP, MPFR and Qt are built
@@ -21,6 +23,11 @@ fi
 if [ "${1:-}" = bench ]; then
   packages="$packages python3-xlib"
 fi
+# libgeographiclib-dev is for one architecture at a time: the arm64 build
+# takes this machine's headers and arm64's library (cmake/aarch64-linux-gnu.cmake).
+if [ "${1:-}" = aarch64 ]; then
+  packages="$packages g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgeographiclib23:arm64"
+fi
 if [ "${1:-}" = windows ]; then
   packages="$packages g++-mingw-w64-x86-64-posix dpkg-dev m4 ninja-build nsis wine64
 xvfb xauth openbox xdotool imagemagick tesseract-ocr tesseract-ocr-pol"
@@ -34,12 +41,18 @@ if [ "${1:-}" = windows ] &&
   need_sources=yes
 fi
 
+# The arm64 packages need dpkg to know the architecture.
+need_arch=""
+if [ "${1:-}" = aarch64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  need_arch=yes
+fi
+
 missing=""
 for p in $packages; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing="$missing $p"
 done
-[ -z "$missing" ] && [ -z "$need_sources" ] && exit 0
+[ -z "$missing" ] && [ -z "$need_sources" ] && [ -z "$need_arch" ] && exit 0
 
 # The deb-src twins of the machine's own Debian lines: the same mirrors and
 # suites, in whichever of apt's two formats the machine uses.
@@ -51,6 +64,7 @@ fi
 if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   [ -z "$need_sources" ] || sh -c "$add_sources"
+  [ -z "$need_arch" ] || dpkg --add-architecture arm64
   apt-get update
   [ -z "$missing" ] && exit 0
   apt-get install -y --no-install-recommends $missing
@@ -58,6 +72,10 @@ else
   if [ -n "$need_sources" ]; then
     echo "apt has no deb-src line, which building GMP, MPFR and Qt for Windows needs. Add one with:" >&2
     echo "  sudo sh -c \"$add_sources\"" >&2
+  fi
+  if [ -n "$need_arch" ]; then
+    echo "dpkg does not know arm64. Add it with:" >&2
+    echo "  sudo dpkg --add-architecture arm64" >&2
   fi
   if [ -n "$missing" ]; then
     echo "Missing Debian packages. Install them with:" >&2
