@@ -17,10 +17,19 @@ find_path(GeographicLib_INCLUDE_DIR GeographicLib/Geodesic.hpp
   HINTS ${PC_GeographicLib_INCLUDE_DIRS})
 find_library(GeographicLib_LIBRARY GeographicLib HINTS ${PC_GeographicLib_LIBRARY_DIRS})
 
+# The version its Config.h states, which pkg-config may not be there to say.
+set(GeographicLib_VERSION "${PC_GeographicLib_VERSION}")
+if(NOT GeographicLib_VERSION AND GeographicLib_INCLUDE_DIR
+   AND EXISTS "${GeographicLib_INCLUDE_DIR}/GeographicLib/Config.h")
+  file(STRINGS "${GeographicLib_INCLUDE_DIR}/GeographicLib/Config.h" version_line
+       REGEX "define GEOGRAPHICLIB_VERSION_STRING ")
+  string(REGEX REPLACE ".*\"(.*)\".*" "\\1" GeographicLib_VERSION "${version_line}")
+endif()
+
 include(FindPackageHandleStandardArgs)
 find_package_handle_standard_args(GeographicLib
   REQUIRED_VARS GeographicLib_LIBRARY GeographicLib_INCLUDE_DIR
-  VERSION_VAR PC_GeographicLib_VERSION)
+  VERSION_VAR GeographicLib_VERSION)
 mark_as_advanced(GeographicLib_INCLUDE_DIR GeographicLib_LIBRARY)
 
 if(GeographicLib_FOUND AND NOT TARGET GeographicLib::GeographicLib)
