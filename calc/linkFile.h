@@ -2,10 +2,10 @@
 
 // A link kept as a file (.zakres): both sets as the settings dialog
 // describes them, where each end stands, the planned distance and a note,
-// as JSON in UTF-8. The
-// window and the batch tool read and write it here alone; docs/link-file.md
-// gives every key. The ranges are never stored: opening a file accepts its
-// sets through the settings' OK (acceptDocument), and the caller computes.
+// as JSON in UTF-8. The window and the batch tool read and write it here
+// alone; docs/link-file.md gives every key. The ranges are never stored:
+// opening a file accepts its sets through the settings' OK
+// (acceptDocument), and the caller computes.
 
 #include <array>
 #include <cstdint>
