@@ -142,14 +142,20 @@ std::string wordError(std::string_view word) {
 // a value that opens with a double quote runs to its closing quote, blanks
 // and all, or to the line's last word where none closes it.
 std::size_t wordEnd(std::string_view line, std::size_t start) {
-  const std::size_t blank = std::min(line.find_first_of(" \t", start), line.size());
-  const std::size_t equals = line.substr(0, blank).find('=', start);
-  if (equals == std::string_view::npos || equals + 1 == blank || line[equals + 1] != kQuote) {
-    return blank;
+  // By hand: find_first_of looks each byte up in the set with a call of
+  // its own, which a batch of long lines feels.
+  std::size_t i = start;
+  while (i < line.size() && !isBlank(line[i]) && line[i] != '=') ++i;
+  if (i + 1 < line.size() && line[i] == '=' && line[i + 1] == kQuote) {
+    i = line.find(kQuote, i + 2);
+    if (i == std::string_view::npos) {
+      i = line.size();
+      while (isBlank(line[i - 1])) --i;
+      return i;
+    }
   }
-  const std::size_t close = line.find(kQuote, equals + 2);
-  if (close == std::string_view::npos) return line.find_last_not_of(" \t") + 1;
-  return std::min(line.find_first_of(" \t", close), line.size());
+  while (i < line.size() && !isBlank(line[i])) ++i;
+  return i;
 }
 
 // A value in double quotes as what they hold; a value that opens a quote
@@ -249,8 +255,9 @@ std::size_t ruleOf(std::string_view stem) {
 // word may then give too. The path is found again only where a word moved
 // a site.
 std::optional<std::string> finishSites(LinkWords& link, const Seen& seen, char separator) {
-  const std::size_t lat = ruleOf("lat");
-  const std::size_t lon = ruleOf("lon");
+  static const std::size_t lat = ruleOf("lat");
+  static const std::size_t lon = ruleOf("lon");
+  static const std::size_t distance = ruleOf("distance");
   bool moved = false;
   for (int n = 0; n < 2; ++n) {
     const SiteWords& site = link.sites[n];
@@ -267,7 +274,7 @@ std::optional<std::string> finishSites(LinkWords& link, const Seen& seen, char s
     link.path.reset();
     return std::nullopt;
   }
-  if (seen[0][ruleOf("distance")]) {
+  if (seen[0][distance]) {
     return std::string(
         "the key \"distance\" cannot be given with both sites: the path between them is the "
         "distance");
@@ -309,11 +316,11 @@ std::variant<LinkWords, std::string> parseWordsOf(const NextWord& next, char sep
   Seen seen{};
   while (const std::optional<std::string_view> text = next()) {
     if (text->empty()) continue;
-    auto split = splitWord(*text);
-    if (auto* message = std::get_if<std::string>(&split)) return std::move(*message);
-    const Word& word = std::get<Word>(split);
-    if (auto message = markSeen(seen, word)) return std::move(*message);
-    if (auto message = takeWord(link, word, separator)) return std::move(*message);
+    std::optional<Word> word = matchWord(*text);
+    if (!word) return wordError(*text);
+    if (auto message = unquote(*word)) return std::move(*message);
+    if (auto message = markSeen(seen, *word)) return std::move(*message);
+    if (auto message = takeWord(link, *word, separator)) return std::move(*message);
   }
   if (auto message = finishLink(link, seen, separator)) return std::move(*message);
   return link;
