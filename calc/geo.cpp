@@ -88,11 +88,20 @@ constexpr std::array<std::string_view, 7> kSigns{
     "\xE2\x88\x92",  // − minus
 };
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+// The text with a plain blank for each of kWideBlanks.
+std::string withPlainBlanks(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto wide = std::ranges::find_if(
+        kWideBlanks, [&](std::string_view blank) { return text.substr(i).starts_with(blank); });
+    if (wide == kWideBlanks.end()) {
+      out += text[i++];
+    } else {
+      out += ' ';
+      i += wide->size();
+    }
   }
+  return out;
 }
 
 // Whether `word` (lower case) stands at `at`, in any case: ASCII letters and
@@ -133,9 +142,7 @@ std::string withHemisphereLetters(std::string_view text) {
 // decimal mark: `separator` between two digits becomes '.', unless the text
 // holds a '.' already, which then is its decimal mark.
 std::string normalised(std::string_view text, char separator) {
-  std::string out(text);
-  for (const std::string_view blank : kWideBlanks) replaceAll(out, blank, " ");
-  out = withHemisphereLetters(out);
+  std::string out = withHemisphereLetters(withPlainBlanks(text));
   if (separator != '.' && out.find('.') == std::string::npos) {
     for (std::size_t i = 1; i + 1 < out.size(); ++i) {
       if (out[i] == separator && isDigit(out[i - 1]) && isDigit(out[i + 1])) out[i] = '.';
