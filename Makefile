@@ -5,7 +5,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps build asan bench fuzz package windows windows-check clean
+.PHONY: run test deps build asan bench fuzz package windows windows-check aarch64-check clean
 
 run: build
 	@if [ -x $(BUILD_DIR)/app/zakresomat ]; then \
@@ -80,6 +80,17 @@ windows-check: windows
 	cmake --build --preset release -j $(JOBS) --target zakresomat-calc
 	sh cli/windows_check.sh build/release/cli/zakresomat-calc build/windows/cli/zakresomat-calc.exe
 	sh tools/windows/check.sh build/release/cli/zakresomat-calc build/windows
+
+# By hand: the batch tool cross-built for 64-bit ARM Linux, run by qemu-user
+# against this machine's build, byte for byte (cli/aarch64_check.sh).
+aarch64-check:
+	@sh tools/deps.sh aarch64
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zakresomat-calc
+	cmake -S . -B build/aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DZAKRESOMAT_GUI=OFF \
+	  -DBUILD_TESTING=OFF -DZAKRESOMAT_BENCH=OFF -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/aarch64 -j $(JOBS) --target zakresomat-calc
+	sh cli/aarch64_check.sh build/release/cli/zakresomat-calc build/aarch64/cli/zakresomat-calc
 
 clean:
 	rm -rf build zakresomat_*.deb

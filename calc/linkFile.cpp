@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "calc/accept.h"
 #include "calc/catalogue.h"
@@ -27,6 +28,10 @@ constexpr std::string_view kFormatKey = "format";
 constexpr std::string_view kVersionKey = "version";
 constexpr std::string_view kAntennaStem = "antenna";
 constexpr std::string_view kGainStem = "gain";
+// A site's keys, after the sets' keys; the batch tool's keys too.
+constexpr std::string_view kNameStem = "name";
+constexpr std::string_view kLatitudeStem = "lat";
+constexpr std::string_view kLongitudeStem = "lon";
 constexpr std::string_view kDistanceKey = "distance";
 constexpr std::string_view kNoteKey = "note";
 
@@ -72,7 +77,9 @@ bool isKnownKey(std::string_view key) {
   }
   if (key.empty() || (key.back() != '1' && key.back() != '2')) return false;
   const std::string_view stem = key.substr(0, key.size() - 1);
-  if (stem == kGainStem) return true;
+  if (stem == kGainStem || stem == kNameStem || stem == kLatitudeStem || stem == kLongitudeStem) {
+    return true;
+  }
   for (const SetKey& rule : kSetKeys) {
     if (rule.stem == stem) return true;
   }
@@ -123,7 +130,7 @@ class TopObject {
     if (depth_ == 1) {
       key_ = key;
       known_ = isKnownKey(key);
-      if (known_ && members_.contains(key) && !twice_) twice_ = key;
+      if (known_ && members_.contains(key)) twice_.push_back(key);
     }
     return true;
   }
@@ -141,7 +148,8 @@ class TopObject {
   bool isObject() const { return isObject_; }
   // The key whose value was being read when reading stopped.
   const std::string& lastKey() const { return key_; }
-  const std::optional<std::string>& keyGivenTwice() const { return twice_; }
+  // In the order met; a key of a later version may be among them.
+  const std::vector<std::string>& keysGivenTwice() const { return twice_; }
   const Value* member(std::string_view key) const {
     const auto found = members_.find(key);
     return found == members_.end() ? nullptr : &found->second;
@@ -178,7 +186,7 @@ class TopObject {
   std::string key_;
   bool known_ = false;  // the value now read belongs to a known key of the top object
   std::map<std::string, Value, std::less<>> members_;
-  std::optional<std::string> twice_;
+  std::vector<std::string> twice_;
   std::optional<Error> error_;
 };
 
@@ -269,6 +277,12 @@ class Messages {
     return error("Plik " + file_ + ": klucz " + name(key) + " ma wartość " + shown(value) +
                  ", a powinien mieć " + std::string(wanted) + ".");
   }
+  LinkFileError halfSite(std::string_view given, std::string_view missing,
+                         std::size_t setIndex) const {
+    return error("Plik " + file_ + ": jest klucz " + name(given) + ", a brak klucza " +
+                 name(missing) + ": miejsce zestawu " + std::to_string(setIndex + 1) +
+                 " ma obie współrzędne albo żadnej.");
+  }
   LinkFileError noGain(std::size_t setIndex) const {
     const std::string digit(1, static_cast<char>('1' + setIndex));
     return error("Plik " + file_ + ": antena zestawu " + digit + " to „" +
@@ -300,6 +314,56 @@ std::optional<int> wholeNumber(const Value& value, int min, int max, bool nullAl
   return static_cast<int>(value.number);
 }
 
+bool isSiteKey(std::string_view key) {
+  const std::string_view stem = key.substr(0, key.size() - 1);
+  return stem == kNameStem || stem == kLatitudeStem || stem == kLongitudeStem;
+}
+
+// A coordinate's key: its stem, its range and what it is.
+struct CoordinateKey {
+  std::string_view stem;
+  double max;
+  std::string_view what;
+};
+// clang-format off
+constexpr std::array<CoordinateKey, 2> kCoordinateKeys{{
+    {kLatitudeStem,  kMaxLatitude,  "szerokość geograficzną w stopniach, liczbę od -90 do 90"},
+    {kLongitudeStem, kMaxLongitude, "długość geograficzną w stopniach, liczbę od -180 do 180"},
+}};
+// clang-format on
+
+// The site of end `n`, from a file of a version that has sites.
+Site readSite(const TopObject& top, const Messages& messages, std::size_t n) {
+  Site site;
+  const std::string nameKey = setKey(kNameStem, n);
+  if (const Value* name = top.member(nameKey)) {
+    if (name->type != Value::Type::String) {
+      throw messages.badValue(nameKey, *name, "nazwę miejsca, tekst w cudzysłowie");
+    }
+    site.name = name->text;
+  }
+  // null stands for a key left out, as for the distance.
+  std::array<std::optional<double>, kCoordinateKeys.size()> degrees;
+  for (std::size_t k = 0; k < kCoordinateKeys.size(); ++k) {
+    const CoordinateKey& rule = kCoordinateKeys[k];
+    const std::string key = setKey(rule.stem, n);
+    const Value* value = top.member(key);
+    if (value == nullptr || value->type == Value::Type::Null) continue;
+    if (value->type != Value::Type::Number || !(std::abs(value->number) <= rule.max)) {
+      throw messages.badValue(key, *value,
+                              std::string(rule.what) + ", albo null (brak współrzędnych)");
+    }
+    degrees[k] = value->number;
+  }
+  if (degrees[0].has_value() != degrees[1].has_value()) {
+    const std::size_t given = degrees[0] ? 0 : 1;
+    throw messages.halfSite(setKey(kCoordinateKeys[given].stem, n),
+                            setKey(kCoordinateKeys[1 - given].stem, n), n);
+  }
+  if (degrees[0]) site.point = GeoPoint{*degrees[0], *degrees[1]};
+  return site;
+}
+
 bool sameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
@@ -329,7 +393,10 @@ LinkDocument parseLinkDocument(std::string_view text, std::string_view fileName)
                             wholeWanted("numer wersji formatu", 1, std::nullopt, ""));
   }
   if (version->number > kLinkFileVersion) throw messages.newerVersion(*version);
-  if (const auto& key = top.keyGivenTwice()) throw messages.givenTwice(*key);
+  const bool withSites = version->number >= kFirstVersionWithSites;
+  for (const std::string& key : top.keysGivenTwice()) {
+    if (withSites || !isSiteKey(key)) throw messages.givenTwice(key);
+  }
 
   LinkDocument doc;
   for (std::size_t n = 0; n < doc.ends.size(); ++n) {
@@ -371,6 +438,9 @@ LinkDocument parseLinkDocument(std::string_view text, std::string_view fileName)
     }
     if (*metres != kNoSelection) doc.distance = *metres;
   }
+  if (withSites) {
+    for (std::size_t n = 0; n < doc.sites.size(); ++n) doc.sites[n] = readSite(top, messages, n);
+  }
   if (const Value* note = top.member(kNoteKey)) {
     if (note->type != Value::Type::String) {
       throw messages.badValue(kNoteKey, *note, "tekst w cudzysłowie");
@@ -401,9 +471,26 @@ std::string linkDocumentText(const LinkDocument& doc) {
       file[setKey(kGainStem, n)] = end.gain;
     }
   }
+  for (std::size_t n = 0; n < doc.sites.size(); ++n) {
+    const Site& site = doc.sites[n];
+    if (!site.name.empty()) file[setKey(kNameStem, n)] = site.name;
+    if (site.point) {
+      assert(std::abs(site.point->latitude) <= kMaxLatitude);
+      assert(std::abs(site.point->longitude) <= kMaxLongitude);
+      file[setKey(kLatitudeStem, n)] = site.point->latitude;
+      file[setKey(kLongitudeStem, n)] = site.point->longitude;
+    }
+  }
   file[kDistanceKey] = doc.distance ? json(*doc.distance) : json();
   file[kNoteKey] = doc.note;
   return file.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+std::optional<SitePath> sitePath(const LinkDocument& doc) {
+  const std::optional<GeoPoint>& end1 = doc.sites[0].point;
+  const std::optional<GeoPoint>& end2 = doc.sites[1].point;
+  if (!end1 || !end2) return std::nullopt;
+  return pathBetween(*end1, *end2);
 }
 
 LinkDocument readLinkFile(const std::filesystem::path& path, std::string_view fileName) {

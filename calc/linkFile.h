@@ -1,10 +1,11 @@
 #pragma once
 
 // A link kept as a file (.zakres): both sets as the settings dialog
-// describes them, the planned distance and a note, as JSON in UTF-8. The
-// window and the batch tool read and write it here alone; docs/link-file.md
-// gives every key. The ranges are never stored: opening a file accepts its
-// sets through the settings' OK (acceptDocument), and the caller computes.
+// describes them, where each end stands, the planned distance and a note,
+// as JSON in UTF-8. The window and the batch tool read and write it here
+// alone; docs/link-file.md gives every key. The ranges are never stored:
+// opening a file accepts its sets through the settings' OK
+// (acceptDocument), and the caller computes.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/geo.h"
 #include "calc/zestaw.h"
 
 namespace zakresomat::calc {
@@ -21,8 +23,12 @@ namespace zakresomat::calc {
 // The value of the key "format" that names the file as a link.
 inline constexpr std::string_view kLinkFileFormat = "zakresomat-link";
 // The version written, and the newest one read; a newer file is refused,
-// since its keys may mean what this program does not know.
-inline constexpr int kLinkFileVersion = 1;
+// since its keys may mean what this program does not know. Version 1 has
+// no sites.
+inline constexpr int kLinkFileVersion = 2;
+// The first version with sites. An older file's site keys were unknown to
+// the program that wrote it, so they are passed over, as any unknown key.
+inline constexpr int kFirstVersionWithSites = 2;
 // A larger file is refused before it is parsed: a link takes a few hundred
 // bytes, and a long note a few kilobytes.
 inline constexpr std::uintmax_t kMaxLinkFileBytes = std::uintmax_t{1} << 20;
@@ -38,13 +44,26 @@ struct LinkEnd {
   friend bool operator==(const LinkEnd&, const LinkEnd&) = default;
 };
 
+// Where one end of the link stands: a roof, a mast. Either part may be
+// missing: a site can be named before it is found on the map.
+struct Site {
+  std::string name;               // UTF-8; empty for none
+  std::optional<GeoPoint> point;  // both coordinates (calc/geo.h), or none
+
+  friend bool operator==(const Site&, const Site&) = default;
+};
+
 struct LinkDocument {
   std::array<LinkEnd, 2> ends;
   std::optional<int> distance;  // m, kMinPlannedDistance..kMaxPlannedDistance (calc/plan.h)
   std::string note;             // free text in UTF-8
+  std::array<Site, 2> sites{};  // the site of each end, in the order of `ends`
 
   friend bool operator==(const LinkDocument&, const LinkDocument&) = default;
 };
+
+// The path between the two ends where both sites have their point.
+std::optional<SitePath> sitePath(const LinkDocument& doc);
 
 // Why a file cannot be opened as a link: one Polish sentence or two, ending
 // in a full stop, that name the file, and the key with its value where
@@ -59,17 +78,19 @@ class LinkFileError : public std::runtime_error {
 // Reads a link from the text of a file named `fileName` (the name the
 // messages show). Strict: text that is not JSON, another format, a newer
 // version, a key given twice, or a known key with a wrong type or out of
-// its range throws LinkFileError. Unknown keys are passed over, and an
-// omitted key takes the settings dialog's default, as in the batch tool.
-// A gain is read for kinds 1..8 too, and must be a number, but kept as 0.
+// its range throws LinkFileError, and so does a site with one coordinate
+// but not the other. Unknown keys are passed over, and an omitted key takes
+// the settings dialog's default, as in the batch tool. A gain is read for
+// kinds 1..8 too, and must be a number, but kept as 0.
 LinkDocument parseLinkDocument(std::string_view text, std::string_view fileName);
 
 // The text of a file of the newest version, keys in a fixed order, two
 // spaces of indent, ending in '\n'. The gain is written for kind 9 alone,
-// as the shortest number that reads back as the same double.
+// as the shortest number that reads back as the same double, and so are
+// the coordinates of a site; a site's name only where it has one.
 // Precondition: every field within its range, as parseLinkDocument gives
-// them. A note that is not valid UTF-8 is written with U+FFFD for each bad
-// byte.
+// them. A note or a site's name that is not valid UTF-8 is written with
+// U+FFFD for each bad byte.
 std::string linkDocumentText(const LinkDocument& doc);
 
 // Reads the file at `path`, at most kMaxLinkFileBytes of it, and parses it.
@@ -94,7 +115,8 @@ Link acceptDocument(const LinkDocument& doc, char separator);
 // The sets of an accepted link as a document: device 255 as kNoSelection,
 // the cable found by its name (none where the link has none), and Zysk for
 // kind 9. acceptDocument(documentOf(L), s) == L for a link accepted on a
-// fresh window. The distance and the note are left empty for the caller.
+// fresh window. The distance, the note and the sites are left empty for
+// the caller.
 // Precondition: accepted.UstawieniaOK.
 LinkDocument documentOf(const Link& accepted);
 

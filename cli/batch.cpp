@@ -13,6 +13,7 @@ bool computeRow(const LinkWords& link, char separator, RowWriter& rows) {
       computeLink(link, separator,
                   [&](calc::ResultText which, const std::string& text) { rows.text(which, text); });
   if (computed.atDistance) rows.atDistance(*computed.atDistance);
+  if (computed.path) rows.path(*computed.path);
   if (computed.error) rows.error(*computed.error);
   return computed.error.has_value();
 }
@@ -37,9 +38,11 @@ int runBatch(int inFd, Output& out, char separator, Format format, bool header,
       rows.end();
       continue;
     }
-    auto parsed = parseLink(line->text, start);
+    auto parsed = parseLink(line->text, separator, start);
     if (auto* message = std::get_if<std::string>(&parsed)) {
-      rows.error("line " + std::to_string(lineNo) + ": " + *message + ".");
+      // A coordinate's message is a Polish sentence with its full stop.
+      const char* stop = message->ends_with('.') ? "" : ".";
+      rows.error("line " + std::to_string(lineNo) + ": " + *message + stop);
       status = kSomeFailed;
     } else if (computeRow(std::get<LinkWords>(parsed), separator, rows)) {
       status = kSomeFailed;
@@ -82,6 +85,7 @@ int runOneLink(const LinkWords& link, Output& out, char separator, std::optional
       link, separator,
       [&](calc::ResultText which, const std::string& text) { writeLabelled(out, which, text); });
   if (computed.atDistance) writeLabelled(out, *computed.atDistance, link.distance);
+  if (computed.path) writeLabelled(out, *computed.path);
   if (computed.error) out.text() += "error: " + *computed.error + "\n";
   out.flush();
   return computed.error ? kSomeFailed : kAllComputed;

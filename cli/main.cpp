@@ -45,7 +45,9 @@ constexpr std::string_view kUsage =
 Computes how far a 2.4 GHz (IEEE 802.11b) link reaches, exactly as the
 Zakresomat window does after "Oblicz".
 
-A link is written as blank-separated KEY=VALUE words, one set at each end:
+A link is written as blank-separated KEY=VALUE words, one set at each end;
+a value in double quotes may hold blanks (name1="Dach hali B"), but no
+double quote:
 )";
 
 constexpr std::string_view kOptions =
@@ -67,14 +69,17 @@ Options:
                   keys device, cable, length, antenna (1 or 2) and distance
                   may take a range A..B, a range in steps of S A..B/S (B
                   only where a step lands on it), or a list A,B,C; the
-                  last word varies fastest; at most {rows} rows
+                  last word varies fastest; at most {rows} rows; a gain
+                  and a coordinate take one value for every row, so that
+                  with --separator , lat1=52,2297 is a latitude, and with
+                  --separator . a list, which is refused
   --format F      rows as tsv (the default of --batch and --table: fields
                   separated by TAB), csv (RFC 4180) or json (one object a
                   line); the one link then gives one row too
   --header        begin tsv or csv output with the names of the fields
                   (--table always does)
   --link FILE     start from the link kept in FILE, a link file (.zakres)
-                  as the window saves it: its sets and its distance are
+                  as the window saves it: its sets, sites and distance are
                   the link's, and the words on the command line, the lines
                   of --batch and the words of --table change them
   --save FILE     write the link of the words (over --link's) to FILE as a
@@ -88,19 +93,23 @@ Options:
 A row holds the values that vary (--table), then the nine results
 (rate_11mb rate_5mb rate_2mb rate_1mb out_of_range optimal maximum loss1
 loss2), the three that distance adds (rate_at_distance fresnel_radius
-clearance_height), then error. A failed computation gives the results
-formed before it, none of the three, and the message in error, after
-"error: " in tsv. A malformed line gives only the message, naming the
-line; a line longer than {bytes} bytes is one. In tsv and csv every row has
-every field of the header: a result not formed is an empty field, and so
-is error where there is none. A json object holds only what was formed,
-and error only where there is one.
+clearance_height), the three that both sites add (path_length azimuth1
+azimuth2), then error. A failed computation gives the results formed
+before it, none of the three of distance, the three of the sites, and
+the message in error, after "error: " in tsv. A malformed line gives
+only the message, naming the line; a line longer than {bytes} bytes is
+one. In tsv and csv every row has every field of the header: a result
+not formed is an empty field, and so is error where there is none. A
+json object holds only what was formed, and error only where there is
+one.
 
 Examples:
   zakresomat-calc --table antenna2=2,3,4,5 length2=1..40 --format csv
   zakresomat-calc --table antenna1=8 antenna2=8 distance=500..5000/500
   zakresomat-calc --save roof.zakres antenna1=8 antenna2=5 cable2=2 distance=1500
   zakresomat-calc --link roof.zakres length2=10
+  zakresomat-calc --separator , antenna1=8 antenna2=8 name1="Dach hali B" \
+    lat1=52,2297 lon1=21,0122 lat2=52°14′17″N lon2=21°1′30″E
 
 Exit status: 0 when no result had an error, 1 otherwise or where --save
 refused the link, 2 for a bad command line, a --link FILE that is no
@@ -158,6 +167,21 @@ std::string helpText() {
   line("", "  clearance_height: how far above the highest");
   line("", "  obstacle at mid-path both antennas must stand:");
   line("", "  60 % of that radius and the bulge of the earth");
+  line("name1=TEXT, name2=TEXT", "the name of the end's site, which --save keeps");
+  line("lat1=C, lon1=C,", "where each end stands, in degrees of WGS 84:");
+  line("lat2=C, lon2=C", "52.2297 or -33.8688 (south and west negative),");
+  line("", "52°13'47\"N or 21°0′44″E, with a letter N S E W or");
+  line("", "płn. płd. wsch. zach. behind or a letter in front;");
+  line("", "the decimal mark is \".\" or the separator; an end");
+  line("", "takes both of its coordinates or neither. With both");
+  line("", "sites the path between them is the distance, which");
+  line("", "distance may not give then, 1 m to 100 km; adds:");
+  line("", "  path_length: in whole metres to 10000 m, then in");
+  line("", "  km to 0.01: \"1272 m\", \"12,35 km\"");
+  line("", "  azimuth1, azimuth2: where each end's antenna");
+  line("", "  points toward the other, to 0.1° clockwise from");
+  line("", "  geographic north (a compass shows magnetic");
+  line("", "  north): \"43,4°\"");
   std::string options(kOptions);
   const auto fill = [&](std::string_view mark, std::size_t value) {
     options.replace(options.find(mark), mark.size(), std::to_string(value));
@@ -290,6 +314,11 @@ int save(const cli::LinkWords& words, char separator, const std::string& note,
   calc::LinkDocument doc = calc::documentOf(std::get<calc::Link>(accepted));
   if (words.distance != cli::kNoDistance) doc.distance = words.distance;
   doc.note = note;
+  for (std::size_t n = 0; n < doc.sites.size(); ++n) {
+    const cli::SiteWords& site = words.sites[n];
+    doc.sites[n].name = site.name.value_or("");
+    if (site.latitude) doc.sites[n].point = calc::GeoPoint{*site.latitude, *site.longitude};
+  }
   if (!cli::saveFile(cli::pathOf(file), file, calc::linkDocumentText(doc), force)) {
     printError(cli::quotedInput(file) + " exists; --force replaces it");
     return kBadCommandLine;
@@ -317,23 +346,19 @@ int run(std::span<const std::string> args, cli::Output& out) {
 
   const char separator = options.separator ? *options.separator : calc::userDecimalSeparator();
   // The link every mode starts from; with --link the file's, whose typed
-  // gains `start` views in `fileGains`.
+  // gains `start` views in `fileGains`, and its site names in `doc`.
   cli::LinkWords start;
   std::array<std::string, 2> fileGains;
-  std::string note;
+  calc::LinkDocument doc;
   if (options.linkFile) {
     try {
-      const calc::LinkDocument doc =
-          calc::readLinkFile(cli::pathOf(*options.linkFile), *options.linkFile);
+      doc = calc::readLinkFile(cli::pathOf(*options.linkFile), *options.linkFile);
       start = cli::linkWordsOf(doc, separator, fileGains);
-      note = doc.note;
     } catch (const calc::LinkFileError& error) {
       printError(error.what());
       return kBadLinkFile;
     }
   }
-  std::string words;
-  for (const std::string& word : options.words) words += word + ' ';
   switch (options.mode) {
     case Options::Mode::Batch:
       return cli::runBatch(0, out, separator, options.format.value_or(cli::Format::Tsv),
@@ -345,13 +370,13 @@ int run(std::span<const std::string> args, cli::Output& out) {
                            options.format.value_or(cli::Format::Tsv));
     }
     case Options::Mode::Save: {
-      auto link = cli::parseLink(words, start);
+      auto link = cli::parseWords(options.words, separator, start);
       if (auto* message = std::get_if<std::string>(&link)) return badCommandLine(*message);
-      return save(std::get<cli::LinkWords>(link), separator, note, *options.saveFile,
+      return save(std::get<cli::LinkWords>(link), separator, doc.note, *options.saveFile,
                   options.force);
     }
     default: {
-      auto link = cli::parseLink(words, start);
+      auto link = cli::parseWords(options.words, separator, start);
       if (auto* message = std::get_if<std::string>(&link)) return badCommandLine(*message);
       return cli::runOneLink(std::get<cli::LinkWords>(link), out, separator, options.format,
                              options.header);

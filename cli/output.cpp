@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "calc/geo.h"
 #include "calc/zestaw.h"
 #include "cli/platform.h"
 
@@ -48,7 +49,23 @@ constexpr std::array<DistanceRow, 3> kDistanceRows{{
 }};
 // clang-format on
 
-constexpr std::size_t kResultFields = kResults.size() + kDistanceRows.size();
+// The fields that both sites add, after those of a distance, which they
+// leave where they were.
+struct PathRow {
+  std::string PathTexts::*text;
+  std::string_view column;
+  std::string_view label;
+};
+
+// clang-format off
+constexpr std::array<PathRow, 3> kPathRows{{
+    {&PathTexts::length,   "path_length", calc::kPathLengthLabel},
+    {&PathTexts::azimuth1, "azimuth1",    calc::kAzimuthLabels[0]},
+    {&PathTexts::azimuth2, "azimuth2",    calc::kAzimuthLabels[1]},
+}};
+// clang-format on
+
+constexpr std::size_t kResultFields = kResults.size() + kDistanceRows.size() + kPathRows.size();
 
 constexpr std::string_view kErrorColumn = "error";
 
@@ -143,6 +160,16 @@ void writeLabelled(Output& out, const DistanceTexts& texts, int distance) {
   }
 }
 
+void writeLabelled(Output& out, const PathTexts& texts) {
+  std::string& lines = out.text();
+  for (const PathRow& row : kPathRows) {
+    lines += row.label;
+    lines += ": ";
+    lines += texts.*row.text;
+    lines += '\n';
+  }
+}
+
 RowWriter::RowWriter(Output& out, Format format, std::vector<std::string> columns)
     : out_(out), format_(format), columns_(std::move(columns)) {}
 
@@ -152,6 +179,7 @@ void RowWriter::header() {
   for (const std::string& column : columns_) field({}, column, false);
   for (const ResultRow& row : kResults) field({}, row.column, false);
   for (const DistanceRow& row : kDistanceRows) field({}, row.column, false);
+  for (const PathRow& row : kPathRows) field({}, row.column, false);
   field({}, kErrorColumn, false);
   out_.text() += '\n';
 }
@@ -181,6 +209,12 @@ void RowWriter::text(calc::ResultText which, std::string_view text) {
 void RowWriter::atDistance(const DistanceTexts& texts) {
   fillTo(kResults.size());
   for (const DistanceRow& row : kDistanceRows) field(row.column, texts.*row.text, true);
+  results_ = kResults.size() + kDistanceRows.size();
+}
+
+void RowWriter::path(const PathTexts& texts) {
+  fillTo(kResults.size() + kDistanceRows.size());
+  for (const PathRow& row : kPathRows) field(row.column, texts.*row.text, true);
   results_ = kResultFields;
 }
 

@@ -48,14 +48,17 @@ void writeLabelled(Output& out, calc::ResultText which, std::string_view text);
 // "Prędkość przy odległości 1500 m: 2 Mb", then the Fresnel radius and the
 // clearance height.
 void writeLabelled(Output& out, const DistanceTexts& texts, int distance);
+// The three that both sites add: "Długość trasy: 1272 m", then the azimuth
+// of each end's antenna.
+void writeLabelled(Output& out, const PathTexts& texts);
 
 // "tsv", "csv" or "json"; empty for any other name.
 std::optional<Format> formatNamed(std::string_view name);
 
 // Rows of results in one format: in front the values of the columns that
 // vary (a table's keys), then the nine texts, the three that a distance
-// adds (rate_at_distance, fresnel_radius, clearance_height), and the error
-// field.
+// adds (rate_at_distance, fresnel_radius, clearance_height), the three that
+// both sites add (path_length, azimuth1, azimuth2), and the error field.
 //   tsv:  fields separated by TAB, the error field as "error: ..."
 //   csv:  RFC 4180 fields separated by ',': a field that holds ',', '"',
 //         CR or LF is quoted, with '"' doubled
@@ -75,6 +78,7 @@ class RowWriter {
   void begin(const std::vector<int>& columnValues);
   void text(calc::ResultText which, std::string_view text);
   void atDistance(const DistanceTexts& texts);
+  void path(const PathTexts& texts);  // after atDistance, where both come
   void error(std::string_view message);
   void end();
 

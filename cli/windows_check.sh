@@ -1,10 +1,13 @@
 #!/bin/sh
 # Checks zakresomat-calc.exe, as `make windows` builds it, under Wine against
 # the Linux build: the same bytes on a batch of varied links (LF line ends),
-# the distance fields among them, a 0x1A byte read as data, a non-ASCII
-# argument refused as on Linux, the Polish decimal separator from the
-# regional settings, and link files saved and read alike. `make windows-check` runs it; it needs wine64
-# (tools/deps.sh windows). CI does not run it.
+# the distance fields among them, on a batch of site pairs all over the
+# globe (the path's length and azimuths, which GeographicLib computes with
+# the system's sines and arc tangents), a 0x1A byte read as data, a
+# non-ASCII argument refused as on Linux, the Polish decimal separator from
+# the regional settings, and link files saved and read alike, sites and
+# all. `make windows-check` runs it; it needs wine64 (tools/deps.sh
+# windows). CI does not run it.
 #   cli/windows_check.sh path/to/linux/zakresomat-calc path/to/zakresomat-calc.exe
 set -eu
 linux=$(realpath "${1:?path to the Linux zakresomat-calc}")
@@ -18,28 +21,33 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || { echo "missing wine64: run tools/deps.sh windows" >&2; exit 1; }
 
 export WINEPREFIX="$top/build/windows-check/wine" WINEDEBUG=-all
+. "$top/cli/check_inputs.sh"
 fail=0
 check() {
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi
 }
 
-awk 'BEGIN {
-  for (i = 0; i < 20000; i++) {
-    printf "device1=%d cable1=%d length1=%d antenna1=%d device2=%d cable2=%d length2=%d antenna2=%d\n",
-           i % 5, i % 3, 1 + i % 40, 1 + i % 8, (i / 5) % 5, (i / 3) % 3, 1 + (i / 40) % 40, 1 + (i / 8) % 8
-  }
-  # The rate, Fresnel radius and clearance height at distances from 1 m to
-  # 100 km, every other one within 4 km, where the rates still differ.
-  for (i = 0; i < 2000; i++) {
-    d = (i == 0 ? 100000 : 1 + (i * 7919) % (i % 2 ? 4000 : 100000))
-    printf "antenna1=%d antenna2=%d length2=%d distance=%d\n", 1 + i % 8, 1 + (i / 8) % 8, 1 + i % 40, d
-  }
-  print "antenna1=9 gain1=126.5 antenna2=9 gain2=127 cable1=2 cable2=2 length1=2 length2=2"
-  print "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2"
-}' > links.txt
+write_links > links.txt
 "$wine" "$exe" --batch --separator . < links.txt > windows.txt || true
 "$linux" --batch --separator . < links.txt > linux.txt || true
 check "the same bytes as Linux on $(wc -l < links.txt) links" "$(md5sum < windows.txt)" "$(md5sum < linux.txt)"
+
+write_sites > sites.txt
+"$wine" "$exe" --batch --separator . < sites.txt > windows_sites.txt || true
+"$linux" --batch --separator . < sites.txt > linux_sites.txt || true
+check "the same bytes as Linux on $(wc -l < sites.txt) site pairs" \
+  "$(md5sum < windows_sites.txt)" "$(md5sum < linux_sites.txt)"
+paths=$(grep -c '°' linux_sites.txt || true)
+apart=$(grep -c ' apart: ' linux_sites.txt || true)
+check "of which $paths with a path and $apart too far apart" \
+  "$([ "$paths" -gt 10000 ] && [ "$apart" -gt 0 ] && echo both)" both
+# Wine reads the arguments in the locale's character set, ASCII for a
+# locale it lacks, so these are ASCII.
+check "two sites with the Polish separator" \
+  "$(LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 "$wine" "$exe" lat1=52,2297 lon1=21,0122 \
+     "lat2=52d14'17\"N" lon2=21,0250 | tail -n 3)" \
+  "$("$linux" --separator , lat1=52,2297 lon1=21,0122 "lat2=52d14'17\"N" lon2=21,0250 |
+     tail -n 3)"
 
 printf 'length1=2\nlength1=3 \032 x=1\nlength1=4\nlength1=5\n' > substitute.txt
 check "a 0x1A byte is data" "$("$wine" "$exe" --batch --separator . < substitute.txt | md5sum)" \
@@ -50,9 +58,10 @@ check "a non-ASCII gain is refused" "$("$wine" "$exe" antenna1=9 gain1=½ | tail
 
 check "the Polish separator" "$(LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 "$wine" "$exe" | tail -n 1)" \
   "Strata na kablu i złączu, zestaw 2: 1,74 dBi"
-# Link files with gains that no short decimal text holds: saved with the
-# same bytes, and read back to the same doubles, which the file written
-# again from what was read shows (the shortest number names one double).
+# Link files with gains and coordinates that no short decimal text holds:
+# saved with the same bytes, and read back to the same doubles, which the
+# file written again from what was read shows (the shortest number names
+# one double).
 links=0
 links_alike=yes
 while read -r words; do
@@ -68,11 +77,7 @@ while read -r words; do
   [ "$("$wine" "$exe" --separator , --link "linux$links.zakres" | md5sum)" = \
     "$("$linux" --separator , --link "windows$links.zakres" | md5sum)" ] || links_alike=no
 done <<LINKS
-antenna1=9 gain1=0.1 antenna2=9 gain2=0.30000000000000004 distance=1500
-antenna1=9 gain1=1e-300 antenna2=9 gain2=1.7976931348623157E308
-antenna1=9 gain1=-0 antenna2=9 gain2=4.9406564584124654e-324 device1=none cable2=none
-antenna1=9 gain1=2.2250738585072009e-308 antenna2=9 gain2=9007199254740993
-antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2
+$(saved_links)
 LINKS
 check "link files saved and read alike ($links links)" "$links_alike" yes
 "$wine" "$exe" --save linux1.zakres --force length1=7

@@ -7,6 +7,7 @@
 #include "calc/catalogue.h"
 #include "calc/float_error.h"
 #include "calc/gain.h"
+#include "calc/geo.h"
 #include "calc/plan.h"
 #include "calc/quoted.h"
 #include "calc/zestaw.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kNone = "none";
 constexpr std::string_view kRangeMark = "..";
 constexpr char kStepMark = '/';
 constexpr char kListMark = ',';
+constexpr char kQuote = '"';
 
 std::string from(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
 
@@ -33,20 +35,25 @@ std::array<KeyRule, kKeyCount> makeRules() {
   const int lastCable = kCables.back().position;
   const int firstKind = kAntennas.front().kind;
   const int lastKind = kAntennas.back().kind;
+  using enum KeyKind;
   // clang-format off
   return {{
-      {"device",   &SetWords::device,  nullptr, firstDevice, lastDevice, true,
+      {"device",   Whole, &SetWords::device,  nullptr, firstDevice, lastDevice, true,
        "a device position " + from(firstDevice, lastDevice) + " or none"},
-      {"cable",    &SetWords::cable,   nullptr, firstCable, lastCable, true,
+      {"cable",    Whole, &SetWords::cable,   nullptr, firstCable, lastCable, true,
        "a cable position " + from(firstCable, lastCable) + " or none"},
-      {"length",   &SetWords::length,  nullptr, calc::kMinCableLength, calc::kMaxCableLength, false,
+      {"length",   Whole, &SetWords::length,  nullptr, calc::kMinCableLength,
+       calc::kMaxCableLength, false,
        "a length of " + from(calc::kMinCableLength, calc::kMaxCableLength) + " m"},
-      {"antenna",  &SetWords::antenna, nullptr, firstKind, lastKind, false,
+      {"antenna",  Whole, &SetWords::antenna, nullptr, firstKind, lastKind, false,
        "an antenna kind " + from(firstKind, lastKind)},
-      {"gain",     nullptr,            nullptr, 0, 0, false, "the typed gain"},
-      {"distance", nullptr, &LinkWords::distance, calc::kMinPlannedDistance,
+      {"gain",     Gain,  nullptr,            nullptr, 0, 0, false, "the typed gain"},
+      {"distance", Whole, nullptr, &LinkWords::distance, calc::kMinPlannedDistance,
        calc::kMaxPlannedDistance, false,
        "a distance of " + from(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) + " m"},
+      {"name",     Name,      nullptr, nullptr, 0, 0, false, "the site's name"},
+      {"lat",      Latitude,  nullptr, nullptr, 0, 0, false, "the site's latitude"},
+      {"lon",      Longitude, nullptr, nullptr, 0, 0, false, "the site's longitude"},
   }};
   // clang-format on
 }
@@ -95,7 +102,7 @@ struct Word {
   int set;           // 0 or 1; 0 for a key of the whole link
 };
 
-// Where a whole-number key's value goes; nullptr for the gain, a text.
+// Where a whole-number key's value goes; nullptr for the other keys.
 int* slotOf(LinkWords& link, const KeyRule& rule, int set) {
   if (rule.field != nullptr) return &(link.sets[set].*rule.field);
   if (rule.linkField != nullptr) return &(link.*rule.linkField);
@@ -131,25 +138,71 @@ std::string wordError(std::string_view word) {
   return "unknown key " + quotedInput(word.substr(0, equals));
 }
 
-std::variant<Word, std::string> splitWord(std::string_view word) {
-  if (const auto matched = matchWord(word)) return *matched;
-  return wordError(word);
+// Where the word that begins at `start` of a line ends: at a blank, but
+// a value that opens with a double quote runs to its closing quote, blanks
+// and all, or to the line's last word where none closes it.
+std::size_t wordEnd(std::string_view line, std::size_t start) {
+  // By hand: find_first_of looks each byte up in the set with a call of
+  // its own, which a batch of long lines feels.
+  std::size_t i = start;
+  while (i < line.size() && !isBlank(line[i]) && line[i] != '=') ++i;
+  if (i + 1 < line.size() && line[i] == '=' && line[i + 1] == kQuote) {
+    i = line.find(kQuote, i + 2);
+    if (i == std::string_view::npos) {
+      i = line.size();
+      while (isBlank(line[i - 1])) --i;
+      return i;
+    }
+  }
+  while (i < line.size() && !isBlank(line[i])) ++i;
+  return i;
 }
 
-// A gain is one text for every row of a table. A value with the marks of a
-// range or a list that is no gain in `separator` ("1..5", or "1,5" with
-// '.') is refused, rather than failing alike in every row; with ',' as the
-// separator, "12,5" is a gain.
-std::optional<std::string> gainRangeOrList(const Word& word, char separator) {
+// A value in double quotes as what they hold; a value that opens a quote
+// must close it at its end, with none inside.
+std::optional<std::string> unquote(Word& word) {
+  if (word.value.empty() || word.value.front() != kQuote) return std::nullopt;
+  const std::string_view inside = word.value.substr(1);
+  if (inside.empty() || inside.find(kQuote) != inside.size() - 1) {
+    return "the value " + quotedInput(word.value) + " of the key " + quotedInput(word.key) +
+           " opens a double quote that its end does not close";
+  }
+  word.value = inside.substr(0, inside.size() - 1);
+  return std::nullopt;
+}
+
+std::variant<Word, std::string> splitWord(std::string_view text) {
+  std::optional<Word> word = matchWord(text);
+  if (!word) return wordError(text);
+  if (auto message = unquote(*word)) return std::move(*message);
+  return *word;
+}
+
+calc::Axis axisOf(KeyKind kind) {
+  return kind == KeyKind::Latitude ? calc::Axis::Latitude : calc::Axis::Longitude;
+}
+
+// A gain and a coordinate are one value for every row of a table. A value
+// with the marks of a range or a list that is no such value in `separator`
+// ("1..5", or "1,5" with '.') is refused as what it looks like, rather
+// than failing alike in every row; with ',' as the separator, "12,5" is a
+// gain and "52,2297" a latitude.
+std::optional<std::string> rangeOrList(const Word& word, KeyKind kind, char separator) {
   const bool range = word.value.find(kRangeMark) != std::string_view::npos;
   const bool list = word.value.find(kListMark) != std::string_view::npos;
   if (!range && !list) return std::nullopt;
-  try {
-    if (calc::convertGain(word.value, separator)) return std::nullopt;
-  } catch (const calc::FloatError&) {
-    return std::nullopt;  // a number, only too large: each row says so
+  if (kind == KeyKind::Gain) {
+    try {
+      if (calc::convertGain(word.value, separator)) return std::nullopt;
+    } catch (const calc::FloatError&) {
+      return std::nullopt;  // a number, only too large: each row says so
+    }
+  } else if (std::holds_alternative<double>(
+                 calc::readCoordinate(word.value, axisOf(kind), separator, word.key))) {
+    return std::nullopt;
   }
-  return "the key " + quotedInput(word.key) + " takes one gain for every row, not the " +
+  return "the key " + quotedInput(word.key) + " takes one " +
+         (kind == KeyKind::Gain ? "gain" : "coordinate") + " for every row, not the " +
          (range ? "range " : "list ") + quotedInput(word.value);
 }
 
@@ -164,16 +217,79 @@ std::optional<std::string> markSeen(Seen& seen, const Word& word) {
 }
 
 // Takes one key=value into `link`.
-std::optional<std::string> takeWord(LinkWords& link, const Word& word) {
+std::optional<std::string> takeWord(LinkWords& link, const Word& word, char separator) {
   const KeyRule& rule = keyRules()[word.rule];
-  int* const slot = slotOf(link, rule, word.set);
-  if (slot == nullptr) {
-    link.sets[word.set].gain = word.value;
+  SiteWords& site = link.sites[word.set];
+  switch (rule.kind) {
+    case KeyKind::Whole: {
+      const std::optional<int> number = wholeNumber(word.value, rule);
+      if (!number) return badValue(word.key, rule, word.value);
+      *slotOf(link, rule, word.set) = *number;
+      return std::nullopt;
+    }
+    case KeyKind::Gain:
+      link.sets[word.set].gain = word.value;
+      return std::nullopt;
+    case KeyKind::Name:
+      site.name = word.value;
+      return std::nullopt;
+    case KeyKind::Latitude:
+    case KeyKind::Longitude: {
+      auto read = calc::readCoordinate(word.value, axisOf(rule.kind), separator, word.key);
+      if (auto* message = std::get_if<std::string>(&read)) return std::move(*message);
+      (rule.kind == KeyKind::Latitude ? site.latitude : site.longitude) = std::get<double>(read);
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// The index of the rule of a key's stem.
+std::size_t ruleOf(std::string_view stem) {
+  const auto& rules = keyRules();
+  return static_cast<std::size_t>(std::ranges::find(rules, stem, &KeyRule::stem) - rules.begin());
+}
+
+// Once every word is taken: a site has both coordinates or neither, and
+// with both sites whole their path is the distance, which no `distance`
+// word may then give too. The path is found again only where a word moved
+// a site.
+std::optional<std::string> finishSites(LinkWords& link, const Seen& seen, char separator) {
+  static const std::size_t lat = ruleOf("lat");
+  static const std::size_t lon = ruleOf("lon");
+  static const std::size_t distance = ruleOf("distance");
+  bool moved = false;
+  for (int n = 0; n < 2; ++n) {
+    const SiteWords& site = link.sites[n];
+    if (site.latitude.has_value() != site.longitude.has_value()) {
+      const std::string digit(1, static_cast<char>('1' + n));
+      const bool latitude = site.latitude.has_value();
+      return "the key \"" + std::string(latitude ? "lat" : "lon") + digit + "\" needs \"" +
+             (latitude ? "lon" : "lat") + digit + "\": a site takes both coordinates";
+    }
+    moved = moved || seen[n][lat] || seen[n][lon];
+  }
+  const auto& [site1, site2] = link.sites;
+  if (!site1.latitude || !site2.latitude) {
+    link.path.reset();
     return std::nullopt;
   }
-  const std::optional<int> number = wholeNumber(word.value, rule);
-  if (!number) return badValue(word.key, rule, word.value);
-  *slot = *number;
+  if (seen[0][distance]) {
+    return std::string(
+        "the key \"distance\" cannot be given with both sites: the path between them is the "
+        "distance");
+  }
+  if (moved || !link.path) {
+    link.path =
+        calc::pathBetween({*site1.latitude, *site1.longitude}, {*site2.latitude, *site2.longitude});
+  }
+  const std::optional<int> metres = calc::plannedDistanceOf(link.path->length);
+  if (!metres) {
+    return "the sites are " + calc::pathLengthText(link.path->length, separator) +
+           " apart: a path takes " + from(calc::kMinPlannedDistance, calc::kMaxPlannedDistance) +
+           " m, as distance does";
+  }
+  link.distance = *metres;
   return std::nullopt;
 }
 
@@ -182,6 +298,32 @@ std::optional<std::string> missingGain(int setIndex) {
   const std::string digit(1, static_cast<char>('1' + setIndex));
   return "the key \"gain" + digit + "\" is required with antenna" + digit + "=" +
          std::to_string(calc::kTypedGainKind);
+}
+
+// What every link needs once its words are taken.
+std::optional<std::string> finishLink(LinkWords& link, const Seen& seen, char separator) {
+  for (int n = 0; n < 2; ++n) {
+    if (link.sets[n].antenna == calc::kTypedGainKind && !link.sets[n].gain) return missingGain(n);
+  }
+  return finishSites(link, seen, separator);
+}
+
+// The words `next` hands over, one by one, taken over `start`.
+template <typename NextWord>
+std::variant<LinkWords, std::string> parseWordsOf(const NextWord& next, char separator,
+                                                  const LinkWords& start) {
+  LinkWords link = start;
+  Seen seen{};
+  while (const std::optional<std::string_view> text = next()) {
+    if (text->empty()) continue;
+    std::optional<Word> word = matchWord(*text);
+    if (!word) return wordError(*text);
+    if (auto message = unquote(*word)) return std::move(*message);
+    if (auto message = markSeen(seen, *word)) return std::move(*message);
+    if (auto message = takeWord(link, *word, separator)) return std::move(*message);
+  }
+  if (auto message = finishLink(link, seen, separator)) return std::move(*message);
+  return link;
 }
 
 // Each result as Calculate forms it: its text to the sink, and a distance of
@@ -205,25 +347,27 @@ const std::array<KeyRule, kKeyCount>& keyRules() {
   return rules;
 }
 
-std::variant<LinkWords, std::string> parseLink(std::string_view line, const LinkWords& start) {
-  LinkWords link = start;
-  Seen seen{};
+std::variant<LinkWords, std::string> parseLink(std::string_view line, char separator,
+                                               const LinkWords& start) {
   std::size_t i = 0;
-  while (true) {
+  const auto next = [&]() -> std::optional<std::string_view> {
     while (i < line.size() && isBlank(line[i])) ++i;
-    if (i == line.size()) break;
-    const std::size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    const std::string_view text = line.substr(start, i - start);
-    const std::optional<Word> word = matchWord(text);
-    if (!word) return wordError(text);
-    if (auto message = markSeen(seen, *word)) return std::move(*message);
-    if (auto message = takeWord(link, *word)) return std::move(*message);
-  }
-  for (int n = 0; n < 2; ++n) {
-    if (link.sets[n].antenna == calc::kTypedGainKind && !link.sets[n].gain) return *missingGain(n);
-  }
-  return link;
+    if (i == line.size()) return std::nullopt;
+    const std::size_t begin = i;
+    i = wordEnd(line, begin);
+    return line.substr(begin, i - begin);
+  };
+  return parseWordsOf(next, separator, start);
+}
+
+std::variant<LinkWords, std::string> parseWords(std::span<const std::string> words, char separator,
+                                                const LinkWords& start) {
+  std::size_t i = 0;
+  const auto next = [&]() -> std::optional<std::string_view> {
+    if (i == words.size()) return std::nullopt;
+    return words[i++];
+  };
+  return parseWordsOf(next, separator, start);
 }
 
 std::variant<TableWords, std::string> parseTable(std::span<const std::string> words, char separator,
@@ -240,12 +384,15 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
     const KeyRule& rule = keyRules()[word.rule];
     const std::size_t range = word.value.find(kRangeMark);
     const bool list = word.value.find(kListMark) != std::string_view::npos;
-    const bool isGain = slotOf(table.fixed, rule, word.set) == nullptr;
-    if (isGain) {
-      if (auto message = gainRangeOrList(word, separator)) return std::move(*message);
+    // A name is any text, commas and all; a gain and a coordinate are one
+    // value for every row.
+    const bool fixed = rule.kind != KeyKind::Whole;
+    if (rule.kind == KeyKind::Gain || rule.kind == KeyKind::Latitude ||
+        rule.kind == KeyKind::Longitude) {
+      if (auto message = rangeOrList(word, rule.kind, separator)) return std::move(*message);
     }
-    if (isGain || (range == std::string_view::npos && !list)) {
-      if (auto message = takeWord(table.fixed, word)) return std::move(*message);
+    if (fixed || (range == std::string_view::npos && !list)) {
+      if (auto message = takeWord(table.fixed, word, separator)) return std::move(*message);
       continue;
     }
 
@@ -305,6 +452,7 @@ std::variant<TableWords, std::string> parseTable(std::span<const std::string> wo
     }
     if (typed && !table.fixed.sets[n].gain) return *missingGain(n);
   }
+  if (auto message = finishSites(table.fixed, seen, separator)) return std::move(*message);
   return table;
 }
 
@@ -341,6 +489,20 @@ LinkWords linkWordsOf(const calc::LinkDocument& doc, char separator,
     }
   }
   link.distance = doc.distance.value_or(kNoDistance);
+  for (std::size_t n = 0; n < doc.sites.size(); ++n) {
+    const calc::Site& site = doc.sites[n];
+    if (!site.name.empty()) link.sites[n].name = site.name;
+    if (site.point) {
+      link.sites[n].latitude = site.point->latitude;
+      link.sites[n].longitude = site.point->longitude;
+    }
+  }
+  // The path is the distance, as the words make it (finishSites): where it
+  // is none the planning window takes, the words say so.
+  if (const std::optional<calc::SitePath> path = calc::sitePath(doc)) {
+    link.path = path;
+    link.distance = calc::plannedDistanceOf(path->length).value_or(kNoDistance);
+  }
   return link;
 }
 
@@ -374,6 +536,11 @@ std::variant<calc::Link, std::string> acceptLink(const LinkWords& words, char se
 
 Computed computeLink(const LinkWords& words, char separator, const calc::TextSink& sink) {
   Computed computed;
+  if (words.path) {
+    computed.path = PathTexts{calc::pathLengthText(words.path->length, separator),
+                              calc::azimuthText(words.path->azimuth1, separator),
+                              calc::azimuthText(words.path->azimuth2, separator)};
+  }
   auto accepted = acceptLink(words, separator);
   if (auto* message = std::get_if<std::string>(&accepted)) {
     computed.error = std::move(*message);

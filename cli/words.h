@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/compute.h"
+#include "calc/geo.h"
 #include "calc/linkFile.h"
 
 namespace zakresomat::cli {
@@ -28,16 +29,31 @@ struct SetWords {
 // calc::kMinPlannedDistance to calc::kMaxPlannedDistance.
 inline constexpr int kNoDistance = 0;  // the key not given
 
+// Where one end of the link stands: `name1=... lat1=... lon1=...`.
+struct SiteWords {
+  std::optional<std::string_view> name;  // a view into the words, as a gain's text
+  std::optional<double> latitude;        // degrees, as calc::readCoordinate reads them
+  std::optional<double> longitude;
+};
+
 struct LinkWords {
   std::array<SetWords, 2> sets;
   int distance = kNoDistance;  // m
+  std::array<SiteWords, 2> sites;
+  // With both sites whole, the path between them; `distance` is then its
+  // length in whole metres.
+  std::optional<calc::SitePath> path;
 };
 
+// What a key's value is.
+enum class KeyKind { Whole, Gain, Latitude, Longitude, Name };
+
 // A key of the line format, named without its set digit. The whole-number
-// keys take their ranges from the catalogue; `gain` has no field here.
+// keys take their ranges from the catalogue; the others have no field here.
 struct KeyRule {
-  std::string_view stem;      // "device"
-  int SetWords::*field;       // a key of each set, with its digit; nullptr otherwise
+  std::string_view stem;  // "device"
+  KeyKind kind;
+  int SetWords::*field;       // a whole-number key of each set, with its digit; nullptr otherwise
   int LinkWords::*linkField;  // a key of the whole link, without a digit; nullptr otherwise
   int min;
   int max;
@@ -45,15 +61,29 @@ struct KeyRule {
   std::string meaning;  // "a length of 1 to 40 m": what the key takes
 };
 
-// device, cable, length, antenna, gain, distance: in this order.
-inline constexpr std::size_t kKeyCount = 6;
+// device, cable, length, antenna, gain, distance, name, lat, lon: in this
+// order.
+inline constexpr std::size_t kKeyCount = 9;
 const std::array<KeyRule, kKeyCount>& keyRules();
 
 // Reads blank-separated key=value words over `start`, the defaults or a
-// link file's link. On a malformed line, the sentence that says which key
-// is wrong, without the line number. The gain texts of the result are views
-// into `line`, or where no word gives one, into what `start` views.
-std::variant<LinkWords, std::string> parseLink(std::string_view line, const LinkWords& start = {});
+// link file's link. A value in double quotes may hold blanks
+// (name1="Dach hali B"), but no double quote. On a malformed line, the
+// sentence that says which key is wrong, without the line number: a
+// coordinate that `separator` does not read (calc::readCoordinate's Polish
+// sentence, naming the key), a site with one of its coordinates alone, the
+// `distance` key beside two whole sites, whose path is the distance, or
+// sites whose path is no distance the planning window takes (1 m to
+// 100 km). The texts of the result are views into `line`, or where no word
+// gives one, into what `start` views.
+std::variant<LinkWords, std::string> parseLink(std::string_view line, char separator,
+                                               const LinkWords& start = {});
+
+// The same for the words of a command line, each a word as it is, blanks
+// and all (the shell's quotes have made it one), or in double quotes as
+// on a line. The texts of the result are views into `words` or `start`.
+std::variant<LinkWords, std::string> parseWords(std::span<const std::string> words, char separator,
+                                                const LinkWords& start = {});
 
 // A range table: the words of `--table`, where a whole-number key may take
 // a range A..B or a list A,B,C. Each such key is a column; its values vary
@@ -75,9 +105,10 @@ struct TableWords {
 inline constexpr std::size_t kMaxTableRows = 1'000'000;
 
 // Empty words are skipped; the keys not given are `start`'s. On a
-// malformed word, a range or list given to a gain (which is the same in
-// every row; `separator` tells a gain "12,5" from a list), or a table of
-// more than kMaxTableRows rows, the sentence that says why.
+// malformed word, a range or list given to a gain or a coordinate (which
+// are the same in every row; `separator` tells a gain "12,5" or a
+// latitude "52,2297" from a list), a table of more than kMaxTableRows
+// rows, or what parseLink refuses, the sentence that says why.
 std::variant<TableWords, std::string> parseTable(std::span<const std::string> words, char separator,
                                                  const LinkWords& start = {});
 
@@ -99,9 +130,18 @@ struct DistanceTexts {
   std::string clearanceHeight;  // how far above the highest obstacle both antennas stand
 };
 
-// A link file's link as words: its sets and its distance. A typed gain is
-// the text the settings dialog shows for it with `separator`, kept in
-// `gainTexts`, which the result views.
+// What both sites add: the path's length and each antenna's azimuth. With
+// ',': "1272 m", "43,4°", "223,4°".
+struct PathTexts {
+  std::string length;    // calc::pathLengthText
+  std::string azimuth1;  // calc::azimuthText
+  std::string azimuth2;
+};
+
+// A link file's link as words: its sets, its sites and its distance, which
+// the path replaces where both sites are whole. A typed gain is the text
+// the settings dialog shows for it with `separator`, kept in `gainTexts`;
+// the result views them and the document's site names.
 LinkWords linkWordsOf(const calc::LinkDocument& doc, char separator,
                       std::array<std::string, 2>& gainTexts);
 
@@ -114,6 +154,7 @@ std::variant<calc::Link, std::string> acceptLink(const LinkWords& link, char sep
 // How the computation of a link ended.
 struct Computed {
   std::optional<DistanceTexts> atDistance;  // with a distance, once all nine stand
+  std::optional<PathTexts> path;            // with both sites, whatever else happens
   std::optional<std::string> error;         // what ended it, as the user reads it
 };
 

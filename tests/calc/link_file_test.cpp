@@ -34,6 +34,16 @@ void expectSameEnds(const LinkDocument& actual, const LinkDocument& expected) {
   }
 }
 
+// Both sites equal, every coordinate to the bit.
+void expectSameSites(const LinkDocument& actual, const LinkDocument& expected) {
+  EXPECT_EQ(actual.sites, expected.sites);
+  for (std::size_t n = 0; n < 2; ++n) {
+    if (!actual.sites[n].point || !expected.sites[n].point) continue;
+    EXPECT_EQ(bits(actual.sites[n].point->latitude), bits(expected.sites[n].point->latitude));
+    EXPECT_EQ(bits(actual.sites[n].point->longitude), bits(expected.sites[n].point->longitude));
+  }
+}
+
 constexpr int kNone = kNoSelection;
 
 LinkEnd typed(double gain, int device = 0, int cable = 0, int length = 1) {
@@ -62,6 +72,16 @@ const DocumentCase kDocuments[] = {
     {"note JSON must escape",
      {{}, {}, "Klient: „Żółw” sp. z o.o.\n\t\"dach\" \\ C:\\dane\x01 \xF0\x9F\x93\xA1"}},
     {"note with a NUL", {{}, {}, std::string("a\0b", 3)}},
+    {"both sites named and placed",
+     {{},
+      3500,
+      "",
+      {{{"Dach hali B", GeoPoint{52.2297, 21.0122}},
+        {"Maszt „Żółw”", GeoPoint{-33.8688, -151.2093}}}}}},
+    {"a site named but not placed, one placed but not named",
+     {{}, {}, "", {{{"Dach", std::nullopt}, {"", GeoPoint{0, 0}}}}}},
+    {"coordinates no short decimal holds, the poles and the date line",
+     {{}, {}, "", {{{"", GeoPoint{188027.0 / 3600, 1.0 / 3}}, {"", GeoPoint{-90, 180}}}}}},
 };
 
 // Read in the C locale and in a Polish one (',' as the decimal point): the
@@ -77,6 +97,7 @@ TEST(LinkFile, DocumentsComeBackFromTheirTextToTheBit) {
       const LinkDocument back = parseLinkDocument(text, "a.zakres");
       EXPECT_EQ(back, c.doc) << text;
       expectSameEnds(back, c.doc);
+      expectSameSites(back, c.doc);
     }
   }
   std::setlocale(LC_ALL, "C");
@@ -179,9 +200,10 @@ TEST(GainText, EveryDoubleReadsBack) {
   }
 }
 
-std::string linkText(const std::string& members) {
-  return R"({"format": "zakresomat-link", "version": 1)" + (members.empty() ? "" : ", " + members) +
-         "}";
+// A file of the version this program writes, or of another.
+std::string linkText(const std::string& members, int version = kLinkFileVersion) {
+  return R"({"format": "zakresomat-link", "version": )" + std::to_string(version) +
+         (members.empty() ? "" : ", " + members) + "}";
 }
 
 // A refused text gets one message naming the file, and the key with its
@@ -194,6 +216,8 @@ TEST(ParseLinkDocument, RefusesEveryBadTextWithItsMessage) {
   };
   const std::string F = "Plik „a.zakres”";
   const std::string wanted = ", a powinien mieć ";
+  const std::string latitude =
+      "szerokość geograficzną w stopniach, liczbę od -90 do 90, albo null (brak współrzędnych).";
   const Case cases[] = {
       {"empty", "", F + " jest pusty."},
       {"not JSON", "Ala ma kota",
@@ -227,8 +251,8 @@ TEST(ParseLinkDocument, RefusesEveryBadTextWithItsMessage) {
            std::string(40, 'z') + "\"…, a nie \"zakresomat-link\"."},
       {"no version", R"({"format": "zakresomat-link"})",
        F + ": brak klucza „version” z numerem wersji formatu."},
-      {"a newer version", R"({"format": "zakresomat-link", "version": 2, "length1": "x"})",
-       F + " ma format w wersji 2, a ten program czyta najwyżej wersję 1. Otwórz go nowszym "
+      {"a newer version", R"({"format": "zakresomat-link", "version": 3, "length1": "x"})",
+       F + " ma format w wersji 3, a ten program czyta najwyżej wersję 2. Otwórz go nowszym "
            "Zakresomatem."},
       {"version as text", R"({"format": "zakresomat-link", "version": "1"})",
        F + ": klucz „version” ma wartość \"1\"" + wanted +
@@ -278,6 +302,24 @@ TEST(ParseLinkDocument, RefusesEveryBadTextWithItsMessage) {
            "odległość w metrach, liczbę całkowitą od 1 do 100000, albo null (bez odległości)."},
       {"note as a list", linkText(R"("note": ["a"])"),
        F + ": klucz „note” ma wartość […]" + wanted + "tekst w cudzysłowie."},
+      {"a site's name as a number", linkText(R"("name1": 5)"),
+       F + ": klucz „name1” ma wartość 5" + wanted + "nazwę miejsca, tekst w cudzysłowie."},
+      {"a latitude as a map's text", linkText(R"("lat1": "52,2297", "lon1": 21)"),
+       F + ": klucz „lat1” ma wartość \"52,2297\"" + wanted + latitude},
+      {"a latitude beyond the pole", linkText(R"("lat2": 90.5, "lon2": 21)"),
+       F + ": klucz „lat2” ma wartość 90.5" + wanted + latitude},
+      {"a longitude beyond the date line", linkText(R"("lat1": 0, "lon1": -180.5)"),
+       F + ": klucz „lon1” ma wartość -180.5" + wanted +
+           "długość geograficzną w stopniach, liczbę od -180 do 180, albo null (brak "
+           "współrzędnych)."},
+      {"a latitude without its longitude", linkText(R"("lat1": 52.2297, "name1": "Dach")"),
+       F + ": jest klucz „lat1”, a brak klucza „lon1”: miejsce zestawu 1 ma obie współrzędne "
+           "albo żadnej."},
+      {"a longitude beside a null latitude", linkText(R"("lat2": null, "lon2": 21)"),
+       F + ": jest klucz „lon2”, a brak klucza „lat2”: miejsce zestawu 2 ma obie współrzędne "
+           "albo żadnej."},
+      {"a site's key given twice", linkText(R"("name2": "a", "name2": "b")"),
+       F + ": klucz „name2” występuje więcej niż raz."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,12 +367,30 @@ TEST(ParseLinkDocument, AcceptsWhatAScriptMayWrite) {
        "\xEF\xBB\xBF{\r\n\"format\": \"zakresomat-link\",\r\n"
        "\"version\": 1, \"note\": \"x\"\r\n}\r\n",
        {{}, {}, "x"}},
+      {"null coordinates are none, a name alone is a site",
+       linkText(R"("name1": "Dach", "lat1": null, "lon1": null, "lat2": 52, "lon2": -21)"),
+       {{}, {}, "", {{{"Dach", std::nullopt}, {"", GeoPoint{52, -21}}}}}},
+      // Version 1 had no sites: such keys were a script's own, and what
+      // they held is passed over as any unknown key's, twice or not.
+      {"version 1 passes over the site keys it did not have",
+       linkText(R"("lat1": "x", "lat1": 1, "name2": 5, "length1": 3)", 1),
+       {{{{0, 0, 3, 1}, {}}}, {}, ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LinkDocument doc = parseLinkDocument(c.text, "a.zakres");
     EXPECT_EQ(doc, c.doc);
   }
+}
+
+// The path of a document is there only where both sites have their point.
+TEST(LinkFile, SitePathNeedsBothPoints) {
+  LinkDocument doc;
+  doc.sites[0].point = GeoPoint{52.2297, 21.0122};
+  EXPECT_FALSE(sitePath(doc).has_value());
+  doc.sites[1].point = GeoPoint{52.2380, 21.0250};
+  ASSERT_TRUE(sitePath(doc).has_value());
+  EXPECT_EQ(pathLengthText(sitePath(doc)->length, ','), "1272 m");
 }
 
 class ReadLinkFile : public ::testing::Test {

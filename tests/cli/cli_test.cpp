@@ -153,8 +153,8 @@ std::string wordsOf(const SetParams& set, int setNo) {
 }
 
 // The result fields of a row, between a table's columns and the error field:
-// the nine results and the three of a distance.
-constexpr std::size_t kResultFields = 12;
+// the nine results, the three of a distance and the three of a path.
+constexpr std::size_t kResultFields = 15;
 
 std::vector<std::string> split(const std::string& text, char mark) {
   std::vector<std::string> parts;
@@ -164,6 +164,11 @@ std::vector<std::string> split(const std::string& text, char mark) {
   }
   parts.push_back(text.substr(start));
   return parts;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 // One line of RFC 4180 csv, split as a reader that knows nothing of this
@@ -825,6 +830,142 @@ TEST(ZakresomatCalc, DistanceAddsRateRadiusAndHeight) {
   EXPECT_EQ(json.out.find("distance"), std::string::npos) << json.out;
 }
 
+// A roof and a mast 1272 m apart (GeodSolve: 1271.884 m, 43.432° and
+// 43.442° + 180°), as words for a Polish system.
+const std::vector<std::string> kTwoSites = {"lat1=52,2297", "lon1=21,0122", "lat2=52,2380",
+                                            "lon2=21,0250"};
+
+// Both sites give the path's three fields, and the three of a distance at
+// its length in whole metres, as distance=1272 gives them; in every form,
+// the fields in their places, empty or left out without both sites.
+TEST(ZakresomatCalc, SitesGiveThePathAndTheDistanceAtIt) {
+  const std::vector<std::string> link = {"--separator", ",", "antenna2=2", "length2=16"};
+  const ToolRun sites = runTool(link + kTwoSites);
+  EXPECT_EQ(sites.status, 0) << sites.err;
+  const ToolRun distance = runTool(link + std::vector<std::string>{"distance=1272"});
+  EXPECT_EQ(sites.out, distance.out +
+                           "Długość trasy: 1272 m\n"
+                           "Azymut geograficzny anteny zestawu 1: 43,4°\n"
+                           "Azymut geograficzny anteny zestawu 2: 223,4°\n");
+
+  const ToolRun csv = runTool(link + kTwoSites + std::vector<std::string>{"--format", "csv"});
+  EXPECT_TRUE(
+      csv.out.ends_with(",poza zasięgiem,\"6,3 m\",\"3,8 m\",1272 m,\"43,4°\",\"223,4°\",\n"))
+      << csv.out;
+  const ToolRun json = runTool(link + kTwoSites + std::vector<std::string>{"--format", "json"});
+  EXPECT_TRUE(
+      json.out.ends_with(",\"rate_at_distance\":\"poza zasięgiem\",\"fresnel_radius\":\"6,3 m\","
+                         "\"clearance_height\":\"3,8 m\",\"path_length\":\"1272 m\","
+                         "\"azimuth1\":\"43,4°\",\"azimuth2\":\"223,4°\"}\n"))
+      << json.out;
+  // One site, or a site named but not placed, is no path.
+  const ToolRun one =
+      runTool(link + std::vector<std::string>{"--format", "tsv", "lat1=52", "lon1=21", "name2=B"});
+  EXPECT_TRUE(one.out.ends_with("11,34 dBi\t\t\t\t\t\t\t\n")) << one.out;
+
+  // A computation that fails keeps the path, which needs no set.
+  const ToolRun failed = runTool(std::vector<std::string>{"--separator", ".", "--format", "json",
+                                                          "antenna1=9", "gain1=1E400"} +
+                                 kTwoSites);
+  EXPECT_EQ(failed.status, 2) << "a comma is no decimal mark with --separator .";
+  const ToolRun fails = runTool(std::vector<std::string>{"--format", "json", "antenna1=9",
+                                                         "gain1=1E400", "--separator", ","} +
+                                kTwoSites);
+  EXPECT_EQ(fails.out,
+            "{\"path_length\":\"1272 m\",\"azimuth1\":\"43,4°\",\"azimuth2\":\"223,4°\","
+            "\"error\":\"Floating point overflow.\"}\n");
+}
+
+// A batch line takes the sites as the command line does; a value in double
+// quotes holds its blanks, and a coordinate's blanks with them.
+TEST(ZakresomatCalc, BatchLinesTakeSitesAndQuotedValues) {
+  const std::string line =
+      "name1=\"Dach hali B\" lat1=\"52° 13′ 47″ N\" lon1=21°0′44″E "
+      "name2=\"\" lat2=52,2380 lon2=\"21,0250 wsch.\"\n";
+  const ToolRun batch = runTool({"--batch", "--separator", ","}, line + line);
+  EXPECT_EQ(batch.status, 0) << batch.out;
+  const ToolRun words = runTool({"--batch", "--separator", ","},
+                                "lat1=52°13′47″N lon1=21°0′44″E lat2=52,2380 lon2=21,0250\n");
+  EXPECT_EQ(batch.out, words.out + words.out);
+  EXPECT_NE(words.out.find("\t1269 m\t43,5°\t223,5°\t\n"), std::string::npos) << words.out;
+}
+
+// What is wrong with sites is named before anything is computed: on the
+// command line with status 2, on a line of --batch in its row.
+TEST(ZakresomatCalc, RefusedSitesSayWhy) {
+  const std::string latRange = " leży poza zakresem od -90° do 90° (od 90° S do 90° N).";
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a latitude beyond the pole",
+       {"lat1=95", "lon1=21"},
+       "Pole „lat1”: szerokość geograficzna „95”" + latRange},
+      {"a longitude's letter for a latitude",
+       {"lat2=21°E", "lon2=21"},
+       "Pole „lat2”: „21°E” to długość geograficzna (E, W), a pole przyjmuje szerokość (N, S)."},
+      {"not a coordinate",
+       {"lon1=Warszawa"},
+       "Pole „lon1”: „Warszawa” nie jest długością geograficzną. Wpisz ją w stopniach, np. "
+       "21,0122 albo 21°0′44″E."},
+      {"a latitude alone",
+       {"lat1=52"},
+       "the key \"lat1\" needs \"lon1\": a site takes both "
+       "coordinates"},
+      {"a longitude alone",
+       {"lon2=21"},
+       "the key \"lon2\" needs \"lat2\": a site takes both "
+       "coordinates"},
+      {"distance beside both sites", kTwoSites + std::vector<std::string>{"distance=500"},
+       "the key \"distance\" cannot be given with both sites: the path between them is the "
+       "distance"},
+      {"one place twice",
+       {"lat1=52", "lon1=21", "lat2=52", "lon2=21"},
+       "the sites are 0 m apart: a path takes 1 to 100000 m, as distance does"},
+      {"beyond 100 km",
+       {"lat1=52,2297", "lon1=21,0122", "lat2=50,0647", "lon2=19,945"},
+       "the sites are 252,16 km apart: a path takes 1 to 100000 m, as distance does"},
+      {"a quote left open",
+       {"name1=\"Dach hali"},
+       "the value \"\\\"Dach hali\" of the key \"name1\" opens a double quote that its end does "
+       "not close"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = runTool(std::vector<std::string>{"--separator", ","} + c.words);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zakresomat-calc: " + c.message + "\nTry 'zakresomat-calc --help'.\n");
+    std::string line;
+    for (const std::string& word : c.words) line += word + " ";
+    const ToolRun batch = runTool({"--batch", "--separator", ","}, line + "\n");
+    EXPECT_EQ(batch.status, 1);
+    const std::string stop = c.message.ends_with('.') ? "" : ".";
+    EXPECT_EQ(batch.out, tsvRow("error: line 1: " + c.message + stop));
+  }
+  // In a table a coordinate is one value for every row; a comma in it is
+  // a decimal mark only with ',' as the separator.
+  const std::pair<std::vector<std::string>, std::string> table[] = {
+      {{"--separator", ".", "lat1=52,2297", "lon1=21"},
+       "the key \"lat1\" takes one coordinate for every row, not the list \"52,2297\""},
+      {std::vector<std::string>{"--separator", ",", "distance=100..200"} + kTwoSites,
+       "the key \"distance\" cannot be given with both sites: the path between them is the "
+       "distance"},
+  };
+  for (const auto& [args, message] : table) {
+    SCOPED_TRACE(message);
+    const ToolRun run = runTool(std::vector<std::string>{"--table"} + args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "zakresomat-calc: " + message + "\nTry 'zakresomat-calc --help'.\n");
+  }
+  const ToolRun comma =
+      runTool(std::vector<std::string>{"--table", "--separator", ",", "length1=1,2"} + kTwoSites);
+  EXPECT_EQ(comma.status, 0) << comma.err;
+  EXPECT_EQ(split(comma.out, '\n').size(), 4u) << comma.out;
+}
+
 // A file saved with CRLF line ends, or with a byte-order mark in front,
 // gives the answers of its plain LF copy: neither counts toward the cap, so
 // the line at the cap is taken and the one past it refused either way.
@@ -867,17 +1008,17 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
   const Case cases[] = {
       // The error field is there, empty, when there is no error.
       {"tsv", "antenna2=2 length2=16",
-       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\t\t\t\n"},
+       "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t\t\t\t\t\t\t\n"},
       {"tsv", "antenna2=2 length2=16 distance=150",
        "120 m\t144 m\t173 m\t299 m\t358 m\t144 m\t298 m\t1,74 dBi\t11,34 dBi\t2 Mb\t2,1 m\t1,3 "
-       "m\t\n"},
+       "m\t\t\t\t\n"},
       // The Polish separator puts the losses and heights in quotes.
       {"csv", "antenna2=2 length2=16",
-       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",,,,\n"},
+       "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",,,,,,,\n"},
       {"csv", "antenna2=2 length2=16 distance=150",
        "120 m,144 m,173 m,299 m,358 m,144 m,298 m,\"1,74 dBi\",\"11,34 dBi\",2 Mb,\"2,1 m\",\"1,3 "
-       "m\",\n"},
-      {"csv", "foo=\"", ",,,,,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
+       "m\",,,,\n"},
+      {"csv", "foo=\"", ",,,,,,,,,,,,,,,\"line 1: unknown key \"\"foo\"\".\"\n"},
       {"json", "antenna2=2 length2=16",
        "{\"rate_11mb\":\"120 m\",\"rate_5mb\":\"144 m\",\"rate_2mb\":\"173 m\",\"rate_1mb\":\"299 "
        "m\","
@@ -902,7 +1043,8 @@ TEST(ZakresomatCalc, OneRowInEachFormat) {
   }
   EXPECT_EQ(runTool({"--batch", "--header", "--format=csv"}, "").out,
             "rate_11mb,rate_5mb,rate_2mb,rate_1mb,out_of_range,optimal,maximum,loss1,loss2,"
-            "rate_at_distance,fresnel_radius,clearance_height,error\n");
+            "rate_at_distance,fresnel_radius,clearance_height,path_length,azimuth1,azimuth2,"
+            "error\n");
 }
 
 // Every tsv and csv row has the fields its header names, so that a reader
@@ -983,7 +1125,7 @@ TEST(ZakresomatCalc, TableRowsFollowTheWordsLastFastest) {
   EXPECT_EQ(rows[0],
             "antenna2\tlength2\trate_11mb\trate_5mb\trate_2mb\trate_1mb\tout_of_range\t"
             "optimal\tmaximum\tloss1\tloss2\trate_at_distance\tfresnel_radius\t"
-            "clearance_height\terror");
+            "clearance_height\tpath_length\tazimuth1\tazimuth2\terror");
   EXPECT_EQ(rows[1] + "\n", "2\t16\t" + kCaseC);
   EXPECT_TRUE(rows[2].starts_with("2\t15\t")) << rows[2];
   EXPECT_TRUE(rows[3].starts_with("1\t16\t")) << rows[3];
@@ -1020,22 +1162,40 @@ class LinkFiles : public ::testing::Test {
   std::string folder_;
 };
 
-// Words on the command line: a typed gain written with `separator`.
+// Words as a shell hands them over: parted by blanks outside double
+// quotes, the quotes dropped. `name1="Dach hali B" x=1` -> `name1=Dach hali B`, `x=1`.
+std::vector<std::string> shellWords(const std::string& line) {
+  std::vector<std::string> words;
+  bool quoted = false;
+  bool inWord = false;
+  for (const char c : line) {
+    if (c == ' ' && !quoted) {
+      inWord = false;
+      continue;
+    }
+    if (!inWord) words.emplace_back();
+    inWord = true;
+    if (c == '"') {
+      quoted = !quoted;
+    } else {
+      words.back() += c;
+    }
+  }
+  return words;
+}
+
+// Words on the command line: a typed gain and a coordinate written with
+// `separator`.
 std::vector<std::string> wordsWith(const std::string& words, char separator) {
   std::vector<std::string> list = split(words, ' ');
   for (std::string& word : list) {
-    if (word.starts_with("gain")) {
+    if (word.starts_with("gain") || word.starts_with("lat") || word.starts_with("lon")) {
       for (char& c : word) {
         if (c == ',') c = separator;
       }
     }
   }
   return list;
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // Links as words, written for a Polish system: catalogue and typed gains,
@@ -1051,6 +1211,10 @@ const std::pair<const char*, const char*> kLinks[] = {
     {"tiny and huge gains", "antenna1=9 gain1=1e-300 antenna2=9 gain2=1,7976931348623157E308"},
     {"a distance", "antenna1=8 antenna2=8 distance=1500"},
     {"fails midway", "antenna1=9 gain1=157 antenna2=9 gain2=157 cable1=2 cable2=2 device1=2"},
+    {"two sites",
+     "antenna1=8 antenna2=8 name1=Dach lat1=52,2297 lon1=21,0122 lat2=52°14′17″N "
+     "lon2=21°1′30,3″E"},
+    {"a site named, one placed", "name1=Dach lat2=-33,8688 lon2=151,2093"},
 };
 
 // A saved link read back gives what its words give, in every form, in a
@@ -1142,7 +1306,7 @@ TEST_F(LinkFiles, BadFileGivesTheWindowsMessage) {
       path("folder.zakres"),
       write("empty.zakres", ""),
       write("text.zakres", "device1=2\n"),
-      write("newer.zakres", R"({"format": "zakresomat-link", "version": 2})"),
+      write("newer.zakres", R"({"format": "zakresomat-link", "version": 3})"),
       write("range.zakres", R"({"format": "zakresomat-link", "version": 1, "length1": 41})"),
       write("big.zakres", valid + std::string(2 << 20, ' ')),
   };
@@ -1223,6 +1387,50 @@ TEST_F(LinkFiles, SaveRefusesOrReplacesWhole) {
   EXPECT_EQ(names(), (std::set<std::string>{"a.zakres", "via.zakres"}));
 }
 
+// --save keeps the sites, names with blanks and all, the shortest numbers
+// that read back as the coordinates read, and the path as the distance.
+// --link reads them: the words may move a site, the file's distance
+// gives way to the path, and a distance word beside both sites is
+// refused as on the command line.
+TEST_F(LinkFiles, SitesAreSavedAndRead) {
+  const std::string file = path("sites.zakres");
+  ASSERT_EQ(runTool(std::vector<std::string>{"--separator", ",", "--save", file,
+                                             "name1=Dach hali B", "name2=\"Maszt „Żółw”\""} +
+                    kTwoSites)
+                .status,
+            0);
+  const std::string saved = slurp(file);
+  for (const char* line : {"\"name1\": \"Dach hali B\",", "\"lat1\": 52.2297,",
+                           "\"lon1\": 21.0122,", "\"name2\": \"Maszt „Żółw”\",",
+                           "\"lat2\": 52.238,", "\"lon2\": 21.025,", "\"distance\": 1272,"}) {
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
+  }
+  const auto same = [&](const std::vector<std::string>& withLink,
+                        const std::vector<std::string>& withWords) {
+    const ToolRun a = runTool(std::vector<std::string>{"--separator", ","} + withLink);
+    const ToolRun b = runTool(std::vector<std::string>{"--separator", ","} + withWords);
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("Długość trasy"), std::string::npos) << a.out;
+  };
+  same({"--link", file}, kTwoSites);
+  same({"--link", file, "lat2=52,2297", "lon2=21,0350"},
+       {"lat1=52,2297", "lon1=21,0122", "lat2=52,2297", "lon2=21,0350"});
+  const std::string stale =
+      write("stale.zakres", R"({"format": "zakresomat-link", "version": 2, "distance": 700,
+"lat1": 52.2297, "lon1": 21.0122, "lat2": 52.238, "lon2": 21.025})");
+  same({"--link", stale}, kTwoSites);
+  const ToolRun distance = runTool({"--link", stale, "distance=500"});
+  EXPECT_EQ(distance.status, 2);
+  EXPECT_NE(distance.err.find("the key \"distance\" cannot be given with both sites"),
+            std::string::npos)
+      << distance.err;
+  // Version 1 had no sites: its site keys are a script's own, passed over.
+  const std::string old = write("old.zakres", R"({"format": "zakresomat-link", "version": 1,
+"lat1": 52.2297, "lon1": 21.0122, "lat2": 52.238, "lon2": 21.025})");
+  EXPECT_EQ(runTool({"--link", old}).out, runTool({}).out);
+}
+
 // --save over --link keeps the file's note, and its distance unless a word
 // changes it.
 TEST_F(LinkFiles, SaveOverLinkKeepsTheNote) {
@@ -1294,7 +1502,7 @@ TEST_F(LinkFiles, DocumentedExampleIsWhatTheToolWrites) {
       << "no `$ zakresomat-calc --separator . --save FILE ...` on the page";
   const std::vector<std::string> args = split(command[1].str(), ' ') +
                                         std::vector<std::string>{"--save", path("words.zakres")} +
-                                        split(command[2].str(), ' ');
+                                        shellWords(command[2].str());
   ASSERT_EQ(runTool(args).status, 0);
   EXPECT_EQ(slurp(path("words.zakres")),
             std::regex_replace(example, std::regex(R"("note": ".*")"), R"("note": "")"));

@@ -3,9 +3,10 @@
 // Whatever the bytes, parseLinkDocument refuses them with a message that
 // names the file and is valid UTF-8 without a control character (a
 // message box and a terminal show it as it is), or gives a document within
-// every range. Such a document is written to a text that reads back as the
-// same document, and accepted with ',' and '.' alike it gives the same
-// link, which gives back the document, every gain to the bit.
+// every range, its sites too. Such a document is written to a text that
+// reads back as the same document, every coordinate to the bit, and
+// accepted with ',' and '.' alike it gives the same link, which gives back
+// the document's sets, every gain to the bit.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -80,6 +81,27 @@ void checkRanges(const LinkDocument& doc, std::string_view text) {
       (*doc.distance < kMinPlannedDistance || *doc.distance > kMaxPlannedDistance)) {
     fail("a distance out of range accepted", text);
   }
+  for (const Site& site : doc.sites) {
+    if (site.point && !(std::abs(site.point->latitude) <= kMaxLatitude &&
+                        std::abs(site.point->longitude) <= kMaxLongitude)) {
+      fail("a site out of range accepted", text);
+    }
+  }
+}
+
+bool sameSites(const LinkDocument& a, const LinkDocument& b) {
+  for (std::size_t n = 0; n < a.sites.size(); ++n) {
+    const std::optional<GeoPoint>& p = a.sites[n].point;
+    const std::optional<GeoPoint>& q = b.sites[n].point;
+    if (a.sites[n].name != b.sites[n].name || p.has_value() != q.has_value()) return false;
+    if (p &&
+        (std::bit_cast<std::uint64_t>(p->latitude) != std::bit_cast<std::uint64_t>(q->latitude) ||
+         std::bit_cast<std::uint64_t>(p->longitude) !=
+             std::bit_cast<std::uint64_t>(q->longitude))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -105,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const LinkFileError& error) {
     fail("the written text is refused", error.what());
   }
-  if (!(back == doc) || !sameEnds(back, doc)) fail("the written text reads otherwise", written);
+  if (!(back == doc) || !sameEnds(back, doc) || !sameSites(back, doc)) {
+    fail("the written text reads otherwise", written);
+  }
 
   const Link comma = acceptDocument(doc, ',');
   const Link point = acceptDocument(doc, '.');
