@@ -658,8 +658,8 @@ void DocumentTest::badFileLeavesTheLinkAsItWas_data() {
   const QByteArray head = R"({"format": "zakresomat-link", "version": )";
   QTest::newRow("not JSON") << QByteArray("Zasięg 120 m\n") << "file";
   QTest::newRow("another format") << QByteArray(R"({"format": "gpx", "version": 1})") << "file";
-  QTest::newRow("newer version")
-      << head + QByteArray::number(calc::kLinkFileVersion + 1) + "}" << "file";
+  QTest::newRow("newer version") << head + QByteArray::number(calc::kLinkFileVersion + 1) + "}"
+                                 << "file";
   QTest::newRow("wrong type") << head + R"(1, "length1": "20"})"
                               << "file";
   QTest::newRow("length out of range") << head + R"(1, "length1": 41})"
