@@ -323,6 +323,7 @@ void TfrmMain::NewLink() {
   link = calc::Link{};
   note_.clear();
   distance_.reset();
+  sites_ = {};
   ShowResults(false);
   mnuDrukuj->setEnabled(false);
   clearAntennaPictures();
@@ -357,6 +358,7 @@ bool TfrmMain::OpenFile(const QString& path) {
   link = calc::acceptDocument(doc, decimalSeparator());
   note_ = QString::fromStdString(doc.note);
   distance_ = doc.distance;
+  sites_ = doc.sites;
   saved_ = doc;
   // A fresh link: no picture of the link before it stays behind a typed gain.
   clearAntennaPictures();
@@ -478,6 +480,7 @@ calc::LinkDocument TfrmMain::currentDocument() const {
   calc::LinkDocument doc = calc::documentOf(link);
   doc.distance = distance_;
   doc.note = note_.toStdString();
+  doc.sites = sites_;
   return doc;
 }
 

@@ -223,10 +223,11 @@ class TfrmMain : public QMainWindow {
   std::optional<char> separator_;
   std::unique_ptr<QPrinter> printer_;  // keeps the dialog's choices between prints
 
-  QString filePath_;                      // absolute; empty while no file is open
-  QString note_;                          // the note, whether or not a file is open
-  std::optional<int> distance_;           // the planned distance the user left, if any
-  zakresomat::calc::LinkDocument saved_;  // what the open file holds
+  QString filePath_;                               // absolute; empty while no file is open
+  QString note_;                                   // the note, whether or not a file is open
+  std::optional<int> distance_;                    // the planned distance the user left, if any
+  std::array<zakresomat::calc::Site, 2> sites_{};  // the file's sites, kept as they came
+  zakresomat::calc::LinkDocument saved_;           // what the open file holds
 };
 
 extern TfrmMain* frmMain;

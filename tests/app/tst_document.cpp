@@ -388,6 +388,7 @@ class DocumentTest : public QObject {
   void neverSavedLinkAsksNothing();
   void settingsShowTheOpenLink();
   void plannedDistanceKeptInTheFile();
+  void sitesKeptWhenSaved();
   void noteEditedWithTheKeyboard();
   void recentFilesMenu();
   void openedFromTheCommandLineAndByADrop();
@@ -985,6 +986,24 @@ void DocumentTest::plannedDistanceKeptInTheFile() {
     QTest::keyClick(p, Qt::Key_Escape);
   });
   QCOMPARE(frmMain->plannedDistance(), std::nullopt);
+}
+
+// The sites of a file come back out of it when the link is saved again, a
+// changed note and all: the window has no field for them, and dropping
+// them would lose the user's data without a word.
+void DocumentTest::sitesKeptWhenSaved() {
+  const QString path = toolFile("sites.zakres", {"name1=Dach hali B", "lat1=52.2297",
+                                                 "lon1=21.0122", "lat2=52.25", "lon2=21.05"});
+  const std::string before = slurp(path).toStdString();
+  app::openNamedFile({"zakresomat", path});
+  QVERIFY(!frmMain->isWindowModified());
+  const calc::LinkDocument read = calc::parseLinkDocument(before, "sites.zakres");
+  QVERIFY(read.sites[0].point && read.sites[1].point);
+  ctrl(Qt::Key_N);
+  app::openNamedFile({"zakresomat", path});
+  saveAs(dir_.filePath("copy.zakres"));
+  QCOMPARE(calc::parseLinkDocument(slurp(dir_.filePath("copy.zakres")).toStdString(), "copy").sites,
+           read.sites);
 }
 
 // Alt+P, T opens the note; Enter starts a line in it, Tab leaves it for
