@@ -2,7 +2,8 @@
 # Checks the Windows installer and window program under Wine, as a Windows
 # user meets them, on a virtual screen with a window manager: a silent
 # install, the main window, a whole calculation by the keyboard alone, a
-# sheet, the planning window and the About window, and a silent uninstall.
+# sheet, the planning window and the About window, a link file saved on
+# Linux opened through its file type, and a silent uninstall.
 # `make windows-check` runs it after the batch tool's check; it needs
 # `tools/deps.sh windows`.
 #   tools/windows/check.sh path/to/linux/zakresomat-calc build/windows
@@ -81,6 +82,26 @@ keys() {
   done
 }
 
+# nine_texts <picture> <what> <batch tool words…>: whether OCR finds in the
+# picture the nine texts that the Linux build writes for those words, each
+# without its blanks, which OCR does not read reliably, and each as many
+# times as it is shown.
+nine_texts() {
+  picture=$1 what=$2
+  shift 2
+  "$linux" --separator , "$@" | sed 's/^.*: //; s/ //g' > expected.txt
+  [ "$(wc -l < expected.txt)" -eq 9 ] || { echo "the Linux build gave no nine texts" >&2; exit 1; }
+  convert "$picture" -colorspace Gray result-gray.png
+  tesseract result-gray.png - -l pol --psm 11 2>/dev/null | tr -d ' ' > read.txt
+  missing=""
+  for text in $(sort -u expected.txt); do
+    want=$(grep -cxF "$text" expected.txt)
+    seen=$(grep -oE "(^|[^0-9,])$text" read.txt | wc -l)
+    [ "$seen" -ge "$want" ] || missing="$missing $text"
+  done
+  check "$what: $(tr '\n' ' ' < expected.txt)" "${missing:-none missing}" "none missing"
+}
+
 "$wine" wineboot -i >/dev/null 2>&1
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
 program_files="$WINEPREFIX/drive_c/Program Files/Zakresomat"
@@ -134,20 +155,7 @@ sleep 2
 import -window root result.png
 import -window "$main" main-result.png
 
-# The nine texts as the Linux build writes them, each without its blanks,
-# which OCR does not read reliably, and each as many times as it is shown.
-"$linux" --separator , antenna1=2 | sed 's/^.*: //; s/ //g' > expected.txt
-[ "$(wc -l < expected.txt)" -eq 9 ] || { echo "the Linux build gave no nine texts" >&2; exit 1; }
-convert result.png -colorspace Gray result-gray.png
-tesseract result-gray.png - -l pol --psm 11 2>/dev/null | tr -d ' ' > read.txt
-missing=""
-for text in $(sort -u expected.txt); do
-  want=$(grep -cxF "$text" expected.txt)
-  seen=$(grep -oE "(^|[^0-9,])$text" read.txt | wc -l)
-  [ "$seen" -ge "$want" ] || missing="$missing $text"
-done
-check "the nine texts of the Linux build: $(tr '\n' ' ' < expected.txt)" "${missing:-none missing}" \
-  "none missing"
+nine_texts result.png "the nine texts of the Linux build" antenna1=2
 
 # A sheet from the menu by keys (Anteny > Anteny kierunkowe > Brevan), the
 # About window by its accelerator; Esc closes each.
@@ -172,6 +180,28 @@ keys ctrl+x
 check "Ctrl+X ends the program" "$(gone Zakresomat && echo ended)" ended
 wait "$app" || true
 app=""
+
+# A link saved by the Linux build, opened as a user opens it in Explorer:
+# through the file type the installer registered, with a blank in the
+# file's name. The window computes it at once and shows the Linux results.
+documents="$WINEPREFIX/drive_c/users/Public/Documents"
+mkdir -p "$documents"
+"$linux" --separator , --save "$documents/dach hali.zakres" antenna1=3 length1=7 \
+  device2=2 cable2=1 length2=25 antenna2=9 gain2=12,5 >/dev/null
+"$wine" start 'C:\users\Public\Documents\dach hali.zakres' >/dev/null 2>&1 &
+opened=$(wait_for 'dach hali.zakres .*')
+check "a .zakres file opens in the program, its name in the title" \
+  "$([ -n "$opened" ] && echo shown)" shown
+if [ -n "$opened" ]; then
+  sleep 2
+  xdotool windowactivate --sync "$opened"
+  import -window root opened.png
+  nine_texts opened.png "the nine texts of the Linux build for the file" \
+    --link "$documents/dach hali.zakres"
+  keys ctrl+x
+  check "and Ctrl+X ends it without a question" "$(gone 'dach hali.zakres .*' && echo ended)" ended
+fi
+"${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
 
 # The uninstaller, silently: it runs from a copy of itself and returns at
 # once, so the folder is watched until it goes.
