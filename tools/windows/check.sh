@@ -204,9 +204,11 @@ fi
 "${wine%64}server" -k 2>/dev/null || wineserver -k 2>/dev/null || true
 
 # The uninstaller, silently: it runs from a copy of itself and returns at
-# once, so the folder is watched until it goes.
+# once. The folder goes before the Start menu entry and the registry key,
+# so the check waits until Wine has no program left running (wineserver
+# -w), within a minute.
 "$wine" "C:\\Program Files\\Zakresomat\\Uninstall.exe" /S
-for _ in $(seq 60); do [ -e "$program_files" ] || break; sleep 0.5; done
+timeout 60 "${wine%64}server" -w 2>/dev/null || timeout 60 wineserver -w 2>/dev/null || true
 check "the uninstaller removes the program's folder" "$([ -e "$program_files" ] && echo left || echo removed)" removed
 check "and the Start menu entry" "$([ -e "$start_menu" ] && echo left || echo removed)" removed
 check "and its Apps & features entry" \
