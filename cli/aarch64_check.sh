@@ -37,23 +37,7 @@ for separator in . ,; do
   done
 done
 
-links=0
-links_alike=yes
-while read -r words; do
-  links=$((links + 1))
-  rm -f "host$links.zakres" "arm$links.zakres" "back$links.zakres"
-  # shellcheck disable=SC2086 # the words are split on purpose
-  "$host" --separator . --save "host$links.zakres" $words
-  # shellcheck disable=SC2086
-  "$qemu" "$arm" --separator . --save "arm$links.zakres" $words
-  "$qemu" "$arm" --link "host$links.zakres" --save "back$links.zakres"
-  cmp -s "host$links.zakres" "arm$links.zakres" || links_alike=no
-  cmp -s "host$links.zakres" "back$links.zakres" || links_alike=no
-  [ "$("$qemu" "$arm" --separator , --link "host$links.zakres" | md5sum)" = \
-    "$("$host" --separator , --link "arm$links.zakres" | md5sum)" ] || links_alike=no
-done <<LINKS
-$(saved_links)
-LINKS
-check "link files saved and read alike ($links links)" "$links_alike" yes
+alike=$(link_files_alike "$host" "$qemu" "$arm")
+check "link files saved and read alike (${alike% *} links)" "${alike#* }" yes
 
 exit $fail

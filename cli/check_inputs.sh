@@ -70,3 +70,31 @@ lat1=-0.0001 lon1=179.9999 lat2=0.0001 lon2=-179.9999 name2=Szczyt
 lat1=33°52′7.68″S lon1=151°12′33.48″E lat2=-33.9 lon2=151.25 antenna1=9 gain1=0.1
 LINKS
 }
+
+# link_files_alike <this machine's tool> <the other tool, as a command…>:
+# saves each of saved_links' links with both, then has the other read this
+# machine's file and save it again, and each read the other's. The files
+# must hold the same bytes, and the readings the same texts. Prints how
+# many links it tried and "yes" or "no", as "8 yes".
+link_files_alike() {
+  here=$1
+  shift
+  links=0
+  alike=yes
+  while read -r words; do
+    links=$((links + 1))
+    rm -f "here$links.zakres" "other$links.zakres" "back$links.zakres"
+    # shellcheck disable=SC2086 # the words are split on purpose
+    "$here" --separator . --save "here$links.zakres" $words
+    # shellcheck disable=SC2086
+    "$@" --separator . --save "other$links.zakres" $words
+    "$@" --link "here$links.zakres" --save "back$links.zakres"
+    cmp -s "here$links.zakres" "other$links.zakres" || alike=no
+    cmp -s "here$links.zakres" "back$links.zakres" || alike=no
+    [ "$("$@" --separator , --link "here$links.zakres" | md5sum)" = \
+      "$("$here" --separator , --link "other$links.zakres" | md5sum)" ] || alike=no
+  done <<LINKS
+$(saved_links)
+LINKS
+  echo "$links $alike"
+}

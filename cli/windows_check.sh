@@ -62,25 +62,9 @@ check "the Polish separator" "$(LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 "$wine" "$ex
 # saved with the same bytes, and read back to the same doubles, which the
 # file written again from what was read shows (the shortest number names
 # one double).
-links=0
-links_alike=yes
-while read -r words; do
-  links=$((links + 1))
-  rm -f "linux$links.zakres" "windows$links.zakres" "back$links.zakres"
-  # shellcheck disable=SC2086 # the words are split on purpose
-  "$linux" --separator . --save "linux$links.zakres" $words
-  # shellcheck disable=SC2086
-  "$wine" "$exe" --separator . --save "windows$links.zakres" $words
-  "$wine" "$exe" --link "linux$links.zakres" --save "back$links.zakres"
-  cmp -s "linux$links.zakres" "windows$links.zakres" || links_alike=no
-  cmp -s "linux$links.zakres" "back$links.zakres" || links_alike=no
-  [ "$("$wine" "$exe" --separator , --link "linux$links.zakres" | md5sum)" = \
-    "$("$linux" --separator , --link "windows$links.zakres" | md5sum)" ] || links_alike=no
-done <<LINKS
-$(saved_links)
-LINKS
-check "link files saved and read alike ($links links)" "$links_alike" yes
-"$wine" "$exe" --save linux1.zakres --force length1=7
-check "--save --force replaces a file" "$(grep -c '"length1": 7' linux1.zakres)" 1
+alike=$(link_files_alike "$linux" "$wine" "$exe")
+check "link files saved and read alike (${alike% *} links)" "${alike#* }" yes
+"$wine" "$exe" --save here1.zakres --force length1=7
+check "--save --force replaces a file" "$(grep -c '"length1": 7' here1.zakres)" 1
 
 exit $fail
