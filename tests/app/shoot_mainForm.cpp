@@ -191,7 +191,6 @@ int main(int argc, char** argv) {
     frmMiejsca->ends[0].edtWspolrzedne->setText(QStringLiteral("52.2297, 21.0122"));
     frmMiejsca->ends[1].edtNazwa->setText(QStringLiteral("Maszt OSP Zielonka"));
     frmMiejsca->ends[1].edtWspolrzedne->setText(QStringLiteral("52°18′10.8″N 21°9′32.4″E"));
-    frmMiejsca->ends[1].edtWspolrzedne->setFocus();
     settle();
     save(frmMiejsca->grab().toImage(), "sites");
     frmMiejsca->close();
