@@ -305,7 +305,9 @@ void TfrmMain::OpenPlan() {
   if (frmPlan == nullptr) {
     frmPlan = new TfrmPlan(this);
   }
-  frmPlan->ShowLink(link, decimalSeparator(), distance_);
+  const std::optional<calc::SitePath> path = calc::sitePath(currentDocument());
+  frmPlan->ShowLink(link, decimalSeparator(), distance_,
+                    path ? std::optional(path->length) : std::nullopt);
   // Only a distance the user has set is kept: one the window proposed (the
   // optimal range) would change the document by a mere look.
   const std::optional<int> shown = frmPlan->plannedDistance();

@@ -21,6 +21,7 @@
 
 #include "calc/compute.h"
 #include "calc/float_error.h"
+#include "calc/geo.h"
 #include "calc/numtext.h"
 #include "plan/pathProfile.h"
 #include "plan/rangeChart.h"
@@ -134,9 +135,18 @@ TfrmPlan::~TfrmPlan() {
 
 // ---- operations -------------------------------------------------------------
 
-void TfrmPlan::ShowLink(const calc::Link& accepted, char separator, std::optional<int> planned) {
+void TfrmPlan::ShowLink(const calc::Link& accepted, char separator, std::optional<int> planned,
+                        std::optional<double> pathLength) {
   link_ = accepted;
   separator_ = separator;
+  lblTrasa->setVisible(pathLength.has_value());
+  if (pathLength) {
+    const std::string_view caption = calc::kPathLengthLabel;
+    lblTrasa->setCaption(
+        QStringLiteral("%1 między miejscami łącza: %2")
+            .arg(QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                 QString::fromStdString(calc::pathLengthText(*pathLength, separator))));
+  }
 
   int distance = calc::kMaxPlannedDistance;
   if (planned) {
@@ -566,7 +576,13 @@ void TfrmPlan::setupHeightPanel() {
   message.setColor(QPalette::WindowText, kMessage);
   lblBlad->setPalette(message);
   lblBlad->hide();
-  grid->addWidget(lblBlad, 1, 0, 1, 2);
+  lblTrasa = label(QString(), TabSheet3);
+  lblTrasa->hide();
+  auto* below = new QVBoxLayout;
+  below->setSpacing(0);
+  below->addWidget(lblBlad);
+  below->addWidget(lblTrasa);
+  grid->addLayout(below, 1, 0, 1, 2);
 
   lblKable = label(QString(), TabSheet3);
   lblKable->setWordWrap(true);

@@ -165,6 +165,8 @@ void SitesTest::typedSitesGiveThePathAndTheDistance() {
   plan([&](TfrmPlan* p) {
     QVERIFY(p);
     QCOMPARE(p->edtOdleglosc->text(), QString::number(*distance));
+    QCOMPARE(p->lblTrasa->text(), "Długość trasy między miejscami łącza: " +
+                                      core(calc::pathLengthText(path.length, ',')));
     press(Qt::Key_O, Qt::AltModifier);
     typeOver("5000");
     press(Qt::Key_Escape);
