@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "about/formAbout.h"
+#include "app/formMiejsca.h"
 #include "app/formNotatka.h"
 #include "app/formPics.h"
 #include "app/printing.h"
@@ -304,7 +305,9 @@ void TfrmMain::OpenPlan() {
   if (frmPlan == nullptr) {
     frmPlan = new TfrmPlan(this);
   }
-  frmPlan->ShowLink(link, decimalSeparator(), distance_);
+  const std::optional<calc::SitePath> path = calc::sitePath(currentDocument());
+  frmPlan->ShowLink(link, decimalSeparator(), distance_,
+                    path ? std::optional(path->length) : std::nullopt);
   // Only a distance the user has set is kept: one the window proposed (the
   // optimal range) would change the document by a mere look.
   const std::optional<int> shown = frmPlan->plannedDistance();
@@ -409,6 +412,32 @@ void TfrmMain::EditNote() {
   }
 }
 
+// The planned distance follows the path only when the places change: a
+// distance typed in the planning window since then, for another path,
+// stays while the user edits no more than the names.
+void TfrmMain::EditSites() {
+  if (!link.UstawieniaOK) {
+    return;
+  }
+  if (frmMiejsca == nullptr) {
+    frmMiejsca = new TfrmMiejsca(this);
+  }
+  frmMiejsca->ShowSites(sites_, link, decimalSeparator());
+  if (frmMiejsca->exec() != QDialog::Accepted) {
+    return;
+  }
+  const std::array<calc::Site, 2> typed = frmMiejsca->sites();
+  const bool moved = typed[0].point != sites_[0].point || typed[1].point != sites_[1].point;
+  sites_ = typed;
+  if (moved && sites_[0].point && sites_[1].point) {
+    const calc::SitePath path = calc::pathBetween(*sites_[0].point, *sites_[1].point);
+    if (const std::optional<int> distance = calc::plannedDistanceOf(path.length)) {
+      distance_ = distance;
+    }
+  }
+  showModified();
+}
+
 bool TfrmMain::AskToSaveChanges() {
   if (!hasUnsavedChanges()) {
     return true;
@@ -460,11 +489,12 @@ char TfrmMain::decimalSeparator() const {
   return separator_ ? *separator_ : calc::userDecimalSeparator();
 }
 
-// The commands that need a link: Planowanie łącza and saving. Before the
-// first accepted OK there is none, and the dialog's defaults are no link
-// the user chose.
+// The commands that need a link: Planowanie łącza, Miejsca łącza (whose
+// figures are the link's) and saving. Before the first accepted OK there is
+// none, and the dialog's defaults are no link the user chose.
 void TfrmMain::enableLinkCommands() {
   mnuPlanowanie->setEnabled(link.UstawieniaOK);
+  mnuMiejsca->setEnabled(link.UstawieniaOK);
   mnuZapisz->setEnabled(link.UstawieniaOK);
   mnuZapiszJako->setEnabled(link.UstawieniaOK);
 }
@@ -580,6 +610,9 @@ void TfrmMain::lblObliczClick() {
 }
 void TfrmMain::mnuPlanowanieClick() {
   widgets::runCommand([this] { OpenPlan(); });
+}
+void TfrmMain::mnuMiejscaClick() {
+  widgets::runCommand([this] { EditSites(); });
 }
 
 // Black on leave, not the window-text colour the labels start with.
@@ -793,6 +826,7 @@ void TfrmMain::setupMenu() {
   mnuUstawienia = item(mnuKalkulator, "&Ustawienia", "Ctrl+O");
   mnuOblicz = item(mnuKalkulator, "&Oblicz", "Ctrl+L");
   mnuPlanowanie = item(mnuKalkulator, "&Planowanie łącza", "Ctrl+K");
+  mnuMiejsca = item(mnuKalkulator, "&Miejsca łącza…", "Ctrl+M");
   enableLinkCommands();
 
   mnuSprzet = bar->addMenu(QStringLiteral("Anteny"));
@@ -861,6 +895,7 @@ void TfrmMain::connectCommands() {
   onTrigger(mnuUstawienia, &TfrmMain::mnuUstawieniaClick);
   onTrigger(mnuOblicz, &TfrmMain::mnuObliczClick);
   onTrigger(mnuPlanowanie, &TfrmMain::mnuPlanowanieClick);
+  onTrigger(mnuMiejsca, &TfrmMain::mnuMiejscaClick);
   onTrigger(mnuBrevan, &TfrmMain::mnuBrevanClick);
   onTrigger(mnuMireta, &TfrmMain::mnuMiretaClick);
   onTrigger(mnuTarvoXP, &TfrmMain::mnuTarvoXPClick);

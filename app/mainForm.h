@@ -27,6 +27,10 @@
 //     and runs Calculate, so the file never holds a result. While a file is
 //     open, the settings dialog shows the link's own choices instead of the
 //     reset, and the title names the file and marks what was not saved.
+//  7. Miejsca łącza (only once UstawieniaOK is up) edits the sites of both
+//     ends in their own window (app/formMiejsca.h); OK hands them back, and
+//     when their places change, the path's length becomes the planned
+//     distance that the planning window starts at.
 
 #include <QMainWindow>
 #include <functional>
@@ -65,6 +69,7 @@ class TfrmMain : public QMainWindow {
   bool SaveLink();    // into the open file, or as SaveLinkAs where none is open
   bool SaveLinkAs();  // asks for the file in the platform's dialog
   void EditNote();
+  void EditSites();
   // True when the link may be dropped: its file has no unsaved change, or
   // the user saved it or chose not to. False on "Anuluj" or a failed save.
   bool AskToSaveChanges();
@@ -78,6 +83,7 @@ class TfrmMain : public QMainWindow {
   QString filePath() const { return filePath_; }
   QString note() const { return note_; }
   std::optional<int> plannedDistance() const { return distance_; }
+  std::array<zakresomat::calc::Site, 2> sites() const { return sites_; }
   bool hasUnsavedChanges() const;
 
   // The decimal separator of the result texts; by default the user's
@@ -94,6 +100,7 @@ class TfrmMain : public QMainWindow {
   void imgObliczClick();
   void lblObliczClick();
   void mnuPlanowanieClick();
+  void mnuMiejscaClick();
   void lblOpcjeMouseEnter();
   void lblOpcjeMouseLeave();
   void lblObliczMouseEnter();
@@ -180,6 +187,7 @@ class TfrmMain : public QMainWindow {
   QAction* mnuUstawienia;
   QAction* mnuOblicz;
   QAction* mnuPlanowanie;  // enabled once the settings have been accepted
+  QAction* mnuMiejsca;     // the same
   QMenu* mnuSprzet;
   QMenu* mnuAntenyKierunkowe;
   QAction* mnuBrevan;
@@ -226,7 +234,7 @@ class TfrmMain : public QMainWindow {
   QString filePath_;                               // absolute; empty while no file is open
   QString note_;                                   // the note, whether or not a file is open
   std::optional<int> distance_;                    // the planned distance the user left, if any
-  std::array<zakresomat::calc::Site, 2> sites_{};  // the file's sites, kept as they came
+  std::array<zakresomat::calc::Site, 2> sites_{};  // both ends' sites, from the file or typed
   zakresomat::calc::LinkDocument saved_;           // what the open file holds
 };
 

@@ -21,6 +21,7 @@
 
 #include "calc/compute.h"
 #include "calc/float_error.h"
+#include "calc/geo.h"
 #include "calc/numtext.h"
 #include "plan/pathProfile.h"
 #include "plan/rangeChart.h"
@@ -70,14 +71,20 @@ const std::array<ValueRow, calc::kRateCount> kReachRows{{
     {&TfrmPlan::lblOutOfRange, "Poza zasięgiem od"},
 }};
 // The clearance at the planned distance.
-const std::array<ValueRow, 5> kHeightRows{{
-    {&TfrmPlan::lblPredkosc,     "Prędkość na tej odległości"},
-    {&TfrmPlan::lblFresnel,      "Promień 1. strefy Fresnela w połowie drogi"},
-    {&TfrmPlan::lblFresnel60,    "60 % promienia, które musi być wolne"},
-    {&TfrmPlan::lblWybrzuszenie, "Wybrzuszenie Ziemi w połowie drogi"},
-    {&TfrmPlan::lblWysokosc,     "Obie anteny ponad najwyższą przeszkodą o"},
+// In the order of kHeightCaptions, which gives their captions.
+const std::array<TextLabel* TfrmPlan::*, zakresomat::plan::kHeightCaptions.size()> kHeightRows{{
+    &TfrmPlan::lblPredkosc,
+    &TfrmPlan::lblFresnel,
+    &TfrmPlan::lblFresnel60,
+    &TfrmPlan::lblWybrzuszenie,
+    &TfrmPlan::lblWysokosc,
 }};
 // clang-format on
+
+QString heightCaption(std::size_t row) {
+  const std::string_view caption = zakresomat::plan::kHeightCaptions[row];
+  return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+}
 
 TextLabel* label(const QString& text, QWidget* parent) {
   auto* result = new TextLabel(QString(), parent);
@@ -128,9 +135,18 @@ TfrmPlan::~TfrmPlan() {
 
 // ---- operations -------------------------------------------------------------
 
-void TfrmPlan::ShowLink(const calc::Link& accepted, char separator, std::optional<int> planned) {
+void TfrmPlan::ShowLink(const calc::Link& accepted, char separator, std::optional<int> planned,
+                        std::optional<double> pathLength) {
   link_ = accepted;
   separator_ = separator;
+  lblTrasa->setVisible(pathLength.has_value());
+  if (pathLength) {
+    const std::string_view caption = calc::kPathLengthLabel;
+    lblTrasa->setCaption(
+        QStringLiteral("%1 między miejscami łącza: %2")
+            .arg(QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                 QString::fromStdString(calc::pathLengthText(*pathLength, separator))));
+  }
 
   int distance = calc::kMaxPlannedDistance;
   if (planned) {
@@ -236,7 +252,7 @@ void TfrmPlan::showHeights() {
 
   const std::optional<int> distance = plannedDistance();
   if (!distance) {
-    for (const ValueRow& row : kHeightRows) (this->*row.value)->setCaption(kNoFigure);
+    for (TextLabel* TfrmPlan::*value : kHeightRows) (this->*value)->setCaption(kNoFigure);
     imgProfil->clearPath();
     imgProfil->setAccessibleName(QStringLiteral("Przekrój trasy: brak poprawnej odległości"));
     return;
@@ -560,7 +576,13 @@ void TfrmPlan::setupHeightPanel() {
   message.setColor(QPalette::WindowText, kMessage);
   lblBlad->setPalette(message);
   lblBlad->hide();
-  grid->addWidget(lblBlad, 1, 0, 1, 2);
+  lblTrasa = label(QString(), TabSheet3);
+  lblTrasa->hide();
+  auto* below = new QVBoxLayout;
+  below->setSpacing(0);
+  below->addWidget(lblBlad);
+  below->addWidget(lblTrasa);
+  grid->addLayout(below, 1, 0, 1, 2);
 
   lblKable = label(QString(), TabSheet3);
   lblKable->setWordWrap(true);
@@ -569,10 +591,9 @@ void TfrmPlan::setupHeightPanel() {
   grid->addWidget(lblCzestotliwosc, 3, 0, 1, 2);
   constexpr int kFirstRow = 4;
   for (std::size_t row = 0; row < kHeightRows.size(); ++row) {
-    grid->addWidget(label(QString::fromUtf8(kHeightRows[row].caption) + u':', TabSheet3),
-                    int(row) + kFirstRow, 0);
+    grid->addWidget(label(heightCaption(row) + u':', TabSheet3), int(row) + kFirstRow, 0);
     TextLabel* value = label(QString(), TabSheet3);
-    this->*kHeightRows[row].value = value;
+    this->*kHeightRows[row] = value;
     grid->addWidget(value, int(row) + kFirstRow, 1);
   }
   const int noteRow = kFirstRow + int(kHeightRows.size());
@@ -624,7 +645,7 @@ void TfrmPlan::setupAccessibility() {
   for (const ValueRow& row : kReachRows) {
     (this->*row.value)->setSpokenCaption(QString::fromUtf8(row.caption));
   }
-  for (const ValueRow& row : kHeightRows) {
-    (this->*row.value)->setSpokenCaption(QString::fromUtf8(row.caption));
+  for (std::size_t row = 0; row < kHeightRows.size(); ++row) {
+    (this->*kHeightRows[row])->setSpokenCaption(heightCaption(row));
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "calc/plan.h"
 #include "calc/zestaw.h"
@@ -20,6 +22,22 @@ class QTableWidget;
 namespace zakresomat::plan {
 class PathProfile;
 class RangeChart;
+}  // namespace zakresomat::plan
+
+namespace zakresomat::plan {
+// What the link carries at a planned distance and the clearance there, as
+// the height page words them, in the order it shows them; every window that
+// shows these figures says them so.
+enum class HeightFigure { Rate, Fresnel, Fresnel60, Bulge, Height };
+// clang-format off
+inline constexpr std::array<std::string_view, 5> kHeightCaptions{
+    "Prędkość na tej odległości",
+    "Promień 1. strefy Fresnela w połowie drogi",
+    "60 % promienia, które musi być wolne",
+    "Wybrzuszenie Ziemi w połowie drogi",
+    "Obie anteny ponad najwyższą przeszkodą o",
+};
+// clang-format on
 }  // namespace zakresomat::plan
 
 // Planning the link: what the cable length of one end does to the rate
@@ -53,9 +71,12 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   // the decimal separator `separator`: set 1's cable varies, the chosen
   // length is its length from the settings, and the distance is `distance`
   // (a link file's, within the field's 1 m to 100 km) or else the optimal
-  // range, kept within that span.
+  // range, kept within that span. `pathLength` (m), the path between the
+  // link's two sites where it has both, is shown beside the distance, so
+  // that the planner sees where a distance came from.
   void ShowLink(const zakresomat::calc::Link& accepted, char separator,
-                std::optional<int> distance = std::nullopt);
+                std::optional<int> distance = std::nullopt,
+                std::optional<double> pathLength = std::nullopt);
 
   // The distance in the field, while it holds one: a whole number of
   // metres within calc::kMinPlannedDistance to calc::kMaxPlannedDistance.
@@ -92,6 +113,7 @@ class TfrmPlan : public zakresomat::widgets::ModalWindow {
   // Antenna height at a planned distance.
   QLineEdit* edtOdleglosc;
   QLabel* lblBlad;                           // why the text in the field is not a distance
+  zakresomat::widgets::TextLabel* lblTrasa;  // the sites' path, where the link has one
   zakresomat::widgets::TextLabel* lblKable;  // the cable lengths computed with
   zakresomat::widgets::TextLabel* lblCzestotliwosc;
   zakresomat::widgets::TextLabel* lblPredkosc;

@@ -9,6 +9,7 @@
 //                               at 12 m,
 //   plan-table<suffix>.png      its second page, the table of every length,
 //   plan-height<suffix>.png     its third page, at 300 m,
+//   sites<suffix>.png           the sites' window with two sites typed,
 //   main-file<suffix>.png       a link opened from a file, the title naming it,
 //   main-file-menu<suffix>.png  the same with the menu "Plik" open,
 //   printout.pdf                case C printed to a PDF file at 600 dpi.
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include "about/formAbout.h"
+#include "app/formMiejsca.h"
 #include "app/mainForm.h"
 #include "app/printing.h"
 #include "app/startup.h"
@@ -182,6 +184,18 @@ int main(int argc, char** argv) {
     frmPlan->close();
   });
   frmMain->OpenPlan();
+
+  // The sites' window likewise, two sites typed as a map copies them.
+  QTimer::singleShot(0, frmMain, [] {
+    frmMiejsca->ends[0].edtNazwa->setText(QStringLiteral("Dach hali B"));
+    frmMiejsca->ends[0].edtWspolrzedne->setText(QStringLiteral("52.2297, 21.0122"));
+    frmMiejsca->ends[1].edtNazwa->setText(QStringLiteral("Maszt OSP Zielonka"));
+    frmMiejsca->ends[1].edtWspolrzedne->setText(QStringLiteral("52°18′10.8″N 21°9′32.4″E"));
+    settle();
+    save(frmMiejsca->grab().toImage(), "sites");
+    frmMiejsca->close();
+  });
+  frmMain->EditSites();
 
   // A link opened from a file, as the documentation's example has it; the
   // recent files go to Qt's test settings, not the user's.

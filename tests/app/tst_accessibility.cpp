@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "about/formAbout.h"
+#include "app/formMiejsca.h"
 #include "app/formNotatka.h"
 #include "app/mainForm.h"
 #include "settings/formOpcje.h"
@@ -129,6 +130,7 @@ void AccessibilityTest::everyControlHasAName_data() {
   QTest::newRow("About window") << "about";
   QTest::newRow("antenna sheet") << "sheet";
   QTest::newRow("note window") << "note";
+  QTest::newRow("sites window") << "sites";
 }
 
 void AccessibilityTest::everyControlHasAName() {
@@ -136,10 +138,14 @@ void AccessibilityTest::everyControlHasAName() {
   if (window == "note" && frmNotatka == nullptr) {
     frmNotatka = new TfrmNotatka(frmMain);  // as the main window makes it when first asked
   }
+  if (window == "sites" && frmMiejsca == nullptr) {
+    frmMiejsca = new TfrmMiejsca(frmMain);
+  }
   QWidget* shown = window == "main"       ? static_cast<QWidget*>(frmMain)
                    : window == "settings" ? static_cast<QWidget*>(frmOpcje)
                    : window == "about"    ? static_cast<QWidget*>(frmAbout)
                    : window == "note"     ? static_cast<QWidget*>(frmNotatka)
+                   : window == "sites"    ? static_cast<QWidget*>(frmMiejsca)
                                           : zakresomat::sheets::frmBrevan;
   frmOpcje->Reset();  // what the main window does before each showing
   QStringList unnamed;

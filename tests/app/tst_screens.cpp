@@ -12,12 +12,14 @@
 // README says cannot fit in a run ("sheets", or "all"): of those, only the
 // title bar must be on the screen, so that the window can be dragged.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 #include "about/formAbout.h"
+#include "app/formMiejsca.h"
 #include "app/mainForm.h"
 #include "plan/formPlan.h"
 #include "settings/formOpcje.h"
@@ -44,7 +46,7 @@ constexpr QPoint kMainPlace{174, 64};
 QScreen* mainScreen() { return QGuiApplication::screenAt(frmMain->frameGeometry().center()); }
 
 // Whether the README says that windows of `kind` ("main", "settings",
-// "sheets", "about", "plan") fit whole in this run.
+// "sheets", "about", "plan", "sites") fit whole in this run.
 bool promisedToFit(const QString& kind) {
   const QStringList cannot = qEnvironmentVariable("ZK_CANNOT_FIT").split(',');
   return !cannot.contains(QStringLiteral("all")) && !cannot.contains(kind);
@@ -195,6 +197,23 @@ void ScreensTest::everyWindowOnTheMainWindowsScreen() {
   });
   QTest::keyClick(frmMain, Qt::Key_K, Qt::ControlModifier);
   QVERIFY2(planShown, "Ctrl+K did not show the planning window");
+
+  // The sites' window likewise, with two sites typed so that every figure shows.
+  zk_test::backToMain();
+  bool sitesShown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (shown != nullptr && shown == frmMiejsca) {
+      sitesShown = true;
+      const QSize size = frmMiejsca->size();
+      frmMiejsca->ends[0].edtWspolrzedne->setText(QStringLiteral("52.2297, 21.0122"));
+      frmMiejsca->ends[1].edtWspolrzedne->setText(QStringLiteral("52.3030, 21.1590"));
+      expectOnScreen(frmMiejsca, QStringLiteral("sites"), size, std::nullopt);
+    }
+    if (shown != nullptr) shown->hide();
+  });
+  QTest::keyClick(frmMain, Qt::Key_M, Qt::ControlModifier);
+  QVERIFY2(sitesShown, "Ctrl+M did not show the sites' window");
 }
 
 QTEST_MAIN(ScreensTest)
