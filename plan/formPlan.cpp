@@ -30,6 +30,8 @@
 TfrmPlan* frmPlan = nullptr;
 
 using zakresomat::plan::distanceText;
+using zakresomat::plan::kHeightCaptions;
+using zakresomat::plan::lengthAxisTitle;
 using zakresomat::plan::PathProfile;
 using zakresomat::plan::RangeChart;
 using zakresomat::plan::reachCaption;
@@ -70,12 +72,12 @@ const std::array<ValueRow, calc::kRateCount> kReachRows{{
     {&TfrmPlan::lblOutOfRange, "Poza zasięgiem od"},
 }};
 // The clearance at the planned distance.
-const std::array<ValueRow, 5> kHeightRows{{
-    {&TfrmPlan::lblPredkosc,     "Prędkość na tej odległości"},
-    {&TfrmPlan::lblFresnel,      "Promień 1. strefy Fresnela w połowie drogi"},
-    {&TfrmPlan::lblFresnel60,    "60 % promienia, które musi być wolne"},
-    {&TfrmPlan::lblWybrzuszenie, "Wybrzuszenie Ziemi w połowie drogi"},
-    {&TfrmPlan::lblWysokosc,     "Obie anteny ponad najwyższą przeszkodą o"},
+const std::array<ValueRow, kHeightCaptions.size()> kHeightRows{{
+    {&TfrmPlan::lblPredkosc,     kHeightCaptions[0]},
+    {&TfrmPlan::lblFresnel,      kHeightCaptions[1]},
+    {&TfrmPlan::lblFresnel60,    kHeightCaptions[2]},
+    {&TfrmPlan::lblWybrzuszenie, kHeightCaptions[3]},
+    {&TfrmPlan::lblWysokosc,     kHeightCaptions[4]},
 }};
 // clang-format on
 
@@ -93,10 +95,6 @@ QWidget* page(const QString& caption, QTabWidget* pages) {
   result->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
   pages->addTab(result, caption);
   return result;
-}
-
-QString sweepTitle(std::uint8_t setNo) {
-  return QStringLiteral("Długość kabla zestawu %1 (m)").arg(setNo);
 }
 
 // "1 m – 100 km": the field's span as a planner says it.
@@ -189,8 +187,8 @@ void TfrmPlan::showSweep(std::uint8_t setNo) {
   optZestaw2->setFocusPolicy(setNo == 2 ? Qt::StrongFocus : Qt::ClickFocus);
   {
     const QSignalBlocker quiet(chtZasieg);
-    chtZasieg->setRates(calc::ratesOverLength(link_, setNo), set.DlugoscKabla, sweepTitle(setNo),
-                        separator_);
+    chtZasieg->setRates(calc::ratesOverLength(link_, setNo), set.DlugoscKabla,
+                        lengthAxisTitle(setNo), separator_);
   }
 
   // The table: the figures of every length, as numbers of metres.
