@@ -9,9 +9,13 @@ set(work ${WORK}/report_check)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 # No display and no platform of the user's own; the C locale, so that both
-# programs write a decimal point.
+# programs write a decimal point; a runtime folder, as a desktop session
+# gives one, or Qt warns of its lack.
+set(runtime ${work}/runtime)
+file(MAKE_DIRECTORY ${runtime})
+file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(env ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-        LC_ALL=C)
+        LC_ALL=C XDG_RUNTIME_DIR=${runtime})
 
 function(run out_status out_err)
   execute_process(COMMAND ${env} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
@@ -27,7 +31,8 @@ function(report_text pdf out)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "pdftotext ${pdf}: status ${status}")
   endif()
-  string(REGEX REPLACE "[ \t\r\n\f]+" " " text "${text}")
+  string(ASCII 12 formFeed)
+  string(REGEX REPLACE "[ \t\r\n${formFeed}]+" " " text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -58,11 +63,11 @@ function(check_report name note words fields absent)
   endif()
 
   run(status err ${PROGRAM} --report ${pdf} ${link})
-  if(NOT status EQUAL 0 OR NOT EXISTS ${pdf})
+  if(NOT status EQUAL 0 OR NOT err STREQUAL "" OR NOT EXISTS ${pdf})
     message(FATAL_ERROR "${name}: zakresomat --report: status ${status}\n${err}")
   endif()
   execute_process(COMMAND ${PDFINFO} ${pdf} OUTPUT_VARIABLE info)
-  if(NOT info MATCHES "\nPages: +1\n" OR NOT info MATCHES "Page size: +595\\.[0-9]+ x 841\\.[0-9]+ pts \\(A4\\)")
+  if(NOT info MATCHES "\nPages: +1\n" OR NOT info MATCHES "Page size: [^\n]*\\(A4\\)")
     message(FATAL_ERROR "${name}: not one A4 page:\n${info}")
   endif()
   report_text(${pdf} text)
