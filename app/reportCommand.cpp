@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 
 #include "app/startup.h"

@@ -14,7 +14,8 @@ bool isReportCommand(int argc, char* argv[]);
 // Writes the report and returns the program's status, as the batch tool's:
 // 0 written; 2 for a bad command line (a usage line) or a LINK that is no
 // readable link file (the file's message, as the window shows it); 3 where
-// OUT could not be written (the system's reason), no part of it left.
+// OUT could not be written (the system's reason) or the program met a
+// fault of its own, no part of OUT left.
 // Every message goes to standard error.
 int runReportCommand(int argc, char* argv[]);
 

@@ -28,7 +28,7 @@ namespace {
 // The page is laid out in points (1/72 in) whatever the device's
 // resolution; the fonts' pixel sizes are points too.
 constexpr qreal kPointsPerInch = 72.0;
-const QMarginsF kMarginsMm{15.0, 12.0, 15.0, 12.0};
+constexpr QMarginsF kMarginsMm{15.0, 12.0, 15.0, 12.0};
 
 // clang-format off
 constexpr int kTitleSize   = 16;
@@ -49,8 +49,8 @@ constexpr qreal kSmallestDrawing = 150.0;
 // its legend runs wider than the chart's note.
 constexpr qreal kRangeShare = 0.44;
 
-const QColor kRule(160, 160, 160);
-const QColor kQuiet(90, 90, 90);
+constexpr QColor kRule(160, 160, 160);
+constexpr QColor kQuiet(90, 90, 90);
 
 QString fromCore(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));

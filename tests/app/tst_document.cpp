@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,7 @@
 
 #include "app/formNotatka.h"
 #include "app/mainForm.h"
+#include "app/printing.h"
 #include "app/recentFiles.h"
 #include "app/startup.h"
 #include "calc/catalogue.h"
@@ -390,7 +392,7 @@ class DocumentTest : public QObject {
   void plannedDistanceKeptInTheFile();
   void sitesKeptWhenSaved();
   void noteEditedWithTheKeyboard();
-  void reportSavedFromTheMenu();
+  void reportSavedAndPrintedFromTheMenu();
   void recentFilesMenu();
   void openedFromTheCommandLineAndByADrop();
 
@@ -1011,8 +1013,9 @@ void DocumentTest::sitesKeptWhenSaved() {
 }
 
 // Alt+P, R saves the report of the link shown, offered under the file's
-// own name beside it; the items wait for a result, as Drukuj does.
-void DocumentTest::reportSavedFromTheMenu() {
+// own name beside it, and Alt+P, P prints the same one page; the items
+// wait for a result, as Drukuj does.
+void DocumentTest::reportSavedAndPrintedFromTheMenu() {
   QVERIFY(!frmMain->mnuRaport->isEnabled());
   QVERIFY(!frmMain->mnuDrukujRaport->isEnabled());
   const QString path = toolFile("dach.zakres", {"name1=Dach hali B", "lat1=52.2297", "lon1=21.0122",
@@ -1034,6 +1037,23 @@ void DocumentTest::reportSavedFromTheMenu() {
   QCOMPARE(offered, QStringLiteral("dach.pdf"));
   QVERIFY(slurp(pdf).startsWith("%PDF-"));
   QVERIFY(!frmMain->isWindowModified());
+
+  // The print dialog's step answers as a user who prints to a file.
+  const QString printed = dir_.filePath("printed.pdf");
+  int dialogs = 0;
+  app::setPrintDialog([&](QPrinter& printer, QWidget*) {
+    ++dialogs;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    return true;
+  });
+  const auto restore = qScopeGuard([] { app::setPrintDialog({}); });
+  QTest::keyClick(frmMain, Qt::Key_P, Qt::AltModifier);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
+  QCOMPARE(dialogs, 1);
+  const QByteArray page = slurp(printed);
+  QVERIFY(page.startsWith("%PDF-"));
+  QVERIFY(page.contains("/Count 1"));
 
   // A new link shows no result: nothing to report.
   ctrl(Qt::Key_N);
