@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -426,18 +427,33 @@ QPageLayout pageLayout() {
 }
 
 QString writeReport(const QString& path, const ReportInput& input) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return file.errorString();
-  }
-  {
+  const auto write = [&input](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setCreator(QString::fromLatin1(widgets::kTitle) + u' ' + widgets::versionNumber());
     pdf.setTitle(QStringLiteral("Raport łącza"));
     pdf.setResolution(1200);
     pdf.setPageLayout(pageLayout());
     paintReport(pdf, input);
+  };
+  // A device or a pipe (/dev/stdout, /dev/full) is written to as a shell's
+  // ">" writes: there is no file to keep whole, and a temporary file renamed
+  // over it would put a plain file in the device's place.
+  if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir()) {
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly)) {
+      return device.errorString();
+    }
+    write(device);
+    if (device.error() != QFileDevice::NoError || !device.flush()) {
+      return device.errorString();
+    }
+    return {};
   }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return file.errorString();
+  }
+  write(file);
   // The flush is ours: Qt 6.4's commit() misses a failure to flush its own
   // buffer, and on a full disk would leave an empty file in the old one's
   // place.

@@ -37,8 +37,9 @@ void paintReport(QPagedPaintDevice& device, const ReportInput& input);
 
 // Writes the report as a PDF file at `path` through QSaveFile, so that a
 // failure (a full disk, a missing folder) leaves no file behind, nor half
-// of one, and an old file whole. Returns the system's reason on a failure,
-// or an empty text.
+// of one, and an old file whole; a device or a pipe (/dev/stdout) is
+// written to straight. Returns the system's reason on a failure, or an
+// empty text.
 QString writeReport(const QString& path, const ReportInput& input);
 
 }  // namespace zakresomat::report

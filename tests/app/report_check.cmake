@@ -139,3 +139,14 @@ file(GLOB left ${work}/missing*)
 if(NOT status EQUAL 3 OR NOT err MATCHES "^Nie można zapisać pliku „${nowhere}”: .+\\.\n$" OR left)
   message(FATAL_ERROR "missing folder: status ${status}, standard error:\n${err}")
 endif()
+
+# A device is written to, never replaced by a file of ours: on /dev/full,
+# the system's reason and status 3, and the device still a device.
+if(EXISTS /dev/full)
+  run(status err ${PROGRAM} --report /dev/full ${work}/sites.zakres)
+  execute_process(COMMAND test -c /dev/full RESULT_VARIABLE notDevice)
+  if(NOT status EQUAL 3 OR NOT err MATCHES "^Nie można zapisać pliku „/dev/full”: .+\\.\n$"
+     OR NOT notDevice EQUAL 0)
+    message(FATAL_ERROR "/dev/full: status ${status}, standard error:\n${err}")
+  endif()
+endif()
