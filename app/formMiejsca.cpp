@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "plan/formPlan.h"
+#include "plan/pathProfile.h"
 #include "widgets/errorReport.h"
 #include "widgets/fonts.h"
 

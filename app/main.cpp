@@ -1,9 +1,14 @@
 #include <QApplication>
 
 #include "app/mainForm.h"
+#include "app/reportCommand.h"
 #include "app/startup.h"
 
 int main(int argc, char* argv[]) {
+  // A report written from a script: no window, and no display needed.
+  if (zakresomat::app::isReportCommand(argc, argv)) {
+    return zakresomat::app::runReportCommand(argc, argv);
+  }
   std::future<void> fonts = zakresomat::app::readFontsAside();
   zakresomat::app::PlatformGuard guard;
   QApplication application(argc, argv);

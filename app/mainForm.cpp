@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSessionManager>
@@ -30,6 +32,7 @@
 #include "calc/compute.h"
 #include "calc/locale_separator.h"
 #include "plan/formPlan.h"
+#include "report/report.h"
 #include "settings/formOpcje.h"
 #include "sheets/formBrevan.h"
 #include "sheets/formMire.h"
@@ -53,6 +56,7 @@ namespace app = zakresomat::app;
 namespace widgets = zakresomat::widgets;
 namespace calc = zakresomat::calc;
 namespace sheets = zakresomat::sheets;
+namespace report = zakresomat::report;
 
 namespace {
 
@@ -156,6 +160,8 @@ QString fromCore(const std::string& text) { return QString::fromStdString(text);
 const QString kLinkFilter = QStringLiteral("Pliki łącza Zakresomatu (*.zakres)");
 const QString kAnyFilter = QStringLiteral("Wszystkie pliki (*)");
 constexpr char kLinkSuffix[] = "zakres";
+const QString kPdfFilter = QStringLiteral("Dokumenty PDF (*.pdf)");
+constexpr char kPdfSuffix[] = "pdf";
 
 // A file as the messages name it: its whole path, with the platform's separators.
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -485,6 +491,48 @@ void TfrmMain::Print() {
   app::printClientArea(*printer_, client);
 }
 
+// Beside the open file, under its name; with none, in the documents' folder.
+void TfrmMain::SaveReport() {
+  const QString start =
+      filePath_.isEmpty()
+          ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("łącze.") + QLatin1String(kPdfSuffix))
+          : QFileInfo(filePath_).dir().filePath(QFileInfo(filePath_).completeBaseName() + u'.' +
+                                                QLatin1String(kPdfSuffix));
+  QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz raport"), start, kPdfFilter);
+  if (path.isEmpty()) {
+    return;
+  }
+  if (QFileInfo(path).suffix().compare(QLatin1String(kPdfSuffix), Qt::CaseInsensitive) != 0) {
+    path += QLatin1Char('.') + QLatin1String(kPdfSuffix);
+  }
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const report::ReportInput input{currentDocument(), decimalSeparator(), QDate::currentDate(),
+                                  QFileInfo(filePath_).fileName()};
+  if (QString reason = report::writeReport(absolute, input); !reason.isEmpty()) {
+    if (reason.endsWith(QLatin1Char('.'))) {
+      reason.chop(1);
+    }
+    widgets::reportMessage(
+        QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(shownPath(absolute), reason));
+  }
+}
+
+// A printer of its own, which keeps the report's page between prints and
+// leaves Drukuj's as the user chose it.
+void TfrmMain::PrintReport() {
+  if (!reportPrinter_) {
+    reportPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    reportPrinter_->setPageLayout(report::pageLayout());
+  }
+  if (!app::askForPrinter(*reportPrinter_, this)) {
+    return;
+  }
+  report::paintReport(*reportPrinter_, {currentDocument(), decimalSeparator(), QDate::currentDate(),
+                                        QFileInfo(filePath_).fileName()});
+}
+
 char TfrmMain::decimalSeparator() const {
   return separator_ ? *separator_ : calc::userDecimalSeparator();
 }
@@ -668,6 +716,18 @@ void TfrmMain::mnuDrukujClick() {
   }
 }
 
+void TfrmMain::mnuRaportClick() {
+  if (mnuRaport->isEnabled()) {
+    widgets::runCommand([this] { SaveReport(); });
+  }
+}
+
+void TfrmMain::mnuDrukujRaportClick() {
+  if (mnuDrukujRaport->isEnabled()) {
+    widgets::runCommand([this] { PrintReport(); });
+  }
+}
+
 void TfrmMain::mnuKoniecClick() {
   widgets::runCommand([this] { close(); });
 }
@@ -819,6 +879,13 @@ void TfrmMain::setupMenu() {
   N2 = mnuPlik->addSeparator();
   mnuDrukuj = item(mnuPlik, "&Drukuj", "Ctrl+P");
   mnuDrukuj->setEnabled(false);
+  mnuRaport = item(mnuPlik, "&Raport…", nullptr);
+  mnuDrukujRaport = item(mnuPlik, "Drukuj ra&port…", nullptr);
+  // The report is of the results shown: its items follow Drukuj.
+  for (QAction* report : {mnuRaport, mnuDrukujRaport}) {
+    report->setEnabled(false);
+    connect(mnuDrukuj, &QAction::enabledChanged, report, &QAction::setEnabled);
+  }
   N1 = mnuPlik->addSeparator();
   mnuKoniec = item(mnuPlik, "Ko&niec", "Ctrl+X");
 
@@ -891,6 +958,8 @@ void TfrmMain::connectCommands() {
   onTrigger(mnuNotatka, &TfrmMain::mnuNotatkaClick);
   connect(mnuOstatnie, &QMenu::aboutToShow, this, &TfrmMain::mnuOstatnieShow);
   onTrigger(mnuDrukuj, &TfrmMain::mnuDrukujClick);
+  onTrigger(mnuRaport, &TfrmMain::mnuRaportClick);
+  onTrigger(mnuDrukujRaport, &TfrmMain::mnuDrukujRaportClick);
   onTrigger(mnuKoniec, &TfrmMain::mnuKoniecClick);
   onTrigger(mnuUstawienia, &TfrmMain::mnuUstawieniaClick);
   onTrigger(mnuOblicz, &TfrmMain::mnuObliczClick);

@@ -112,6 +112,8 @@ class TfrmMain : public QMainWindow {
   void mnuZapiszJakoClick();
   void mnuNotatkaClick();
   void mnuDrukujClick();
+  void mnuRaportClick();
+  void mnuDrukujRaportClick();
   void mnuKoniecClick();
   void mnuAboutClick();
   void mnuBrevanClick();
@@ -181,6 +183,8 @@ class TfrmMain : public QMainWindow {
   QAction* mnuNotatka;
   QAction* N2;
   QAction* mnuDrukuj;
+  QAction* mnuRaport;  // Raport and Drukuj raport: whenever Drukuj is enabled
+  QAction* mnuDrukujRaport;
   QAction* N1;
   QAction* mnuKoniec;
   QMenu* mnuKalkulator;
@@ -218,6 +222,10 @@ class TfrmMain : public QMainWindow {
   void connectCommands();
   void setupAccessibility();
   void Print();
+  // The one-page report of the link shown (report/): saved as a PDF through
+  // the platform's file dialog, or printed through the print dialog.
+  void SaveReport();
+  void PrintReport();
   char decimalSeparator() const;
   void enableLinkCommands();
   void clearAntennaPictures();
@@ -230,6 +238,7 @@ class TfrmMain : public QMainWindow {
 
   std::optional<char> separator_;
   std::unique_ptr<QPrinter> printer_;  // keeps the dialog's choices between prints
+  std::unique_ptr<QPrinter> reportPrinter_;
 
   QString filePath_;                               // absolute; empty while no file is open
   QString note_;                                   // the note, whether or not a file is open

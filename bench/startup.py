@@ -4,9 +4,12 @@ hundred pixels' width after it (an X DamageNotify on the root window: the work t
 leaves to its event loop shows here, not in the map), and the peak resident memory (VmHWM) 0.4 s
 later, when the first paint and its idle work are done. The programs run in turn, RUNS times each;
 it prints each one's median times and peak, and each one's ratios to the first program's.
+The programs after --to-exit show no window: each is timed from exec to its exit, and its median
+is given as a ratio to the first program's time to the shown window.
 
 Usage, inside an X server (xvfb-run), with the Debian python, which finds python3-xlib:
-  startup.py RUNS bare=path/to/zakresomat-bare-qt app=path/to/zakresomat"""
+  startup.py RUNS bare=path/to/zakresomat-bare-qt app=path/to/zakresomat \
+      [--to-exit report="path/to/zakresomat --report out.pdf link.zakres"]"""
 import select, statistics, subprocess, sys, time
 from Xlib import X, display
 from Xlib.ext import damage
@@ -43,9 +46,20 @@ def once(d, command):
     return shown, painted, peak
 
 
+def to_exit(name, command):
+    t0 = time.perf_counter()
+    status = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+    if status != 0:
+        sys.exit(f'{name}: status {status}')
+    return time.perf_counter() - t0
+
+
 def main():
     runs = int(sys.argv[1])
-    programs = [a.split('=', 1) for a in sys.argv[2:]]
+    arguments = sys.argv[2:]
+    split = arguments.index('--to-exit') if '--to-exit' in arguments else len(arguments)
+    programs = [a.split('=', 1) for a in arguments[:split]]
+    ending = [a.split('=', 1) for a in arguments[split + 1:]]
     d = display.Display()
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -57,7 +71,10 @@ def main():
     times = {name: [] for name, _ in programs}
     paints = {name: [] for name, _ in programs}
     peaks = {name: [] for name, _ in programs}
+    ends = {name: [] for name, _ in ending}
     for _ in range(runs):  # interleaved, so that a busy moment hits every program alike
+        for name, command in ending:
+            ends[name].append(to_exit(name, command.split()) * 1000)
         for name, command in programs:
             shown, painted, peak = once(d, command.split())
             if painted is None:
@@ -72,6 +89,9 @@ def main():
         t, p, m = (statistics.median(v[name]) for v in (times, paints, peaks))
         print(f'{name}: {t:.1f} ms to the shown window ({t / t0:.2f}x), '
               f'{p:.1f} ms to its first paint ({p / p0:.2f}x), {m:.1f} MiB peak ({m / m0:.2f}x)')
+    for name, _ in ending:
+        e = statistics.median(ends[name])
+        print(f'{name}: {e:.1f} ms from start to exit ({e / t0:.2f}x {base}\'s time to the shown window)')
 
 
 main()

@@ -94,8 +94,9 @@ void Axes::drawVertical(QPainter& painter, const QRectF& plot, const AxisTicks& 
     painter.setPen(kLine);
     painter.drawLine(QPointF(plot.left() - kTickLength, at), QPointF(plot.left(), at));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, at - line / 2, plot.left() - kTickLength - kGap, line),
-                     Qt::AlignRight | Qt::AlignVCenter, vertical.label(mark, separator_));
+    painter.drawText(
+        QRectF(origin_.x(), at - line / 2, plot.left() - kTickLength - kGap - origin_.x(), line),
+        Qt::AlignRight | Qt::AlignVCenter, vertical.label(mark, separator_));
   }
 }
 
@@ -118,7 +119,7 @@ void Axes::drawTitles(QPainter& painter, const QRectF& plot, const QString& acro
       QRectF(plot.left(), plot.bottom() + kTickLength + kGap + line, plot.width(), line),
       Qt::AlignHCenter | Qt::AlignTop, across);
   painter.save();
-  painter.translate(kGap, plot.center().y());
+  painter.translate(origin_.x() + kGap, plot.center().y());
   painter.rotate(-90);
   painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line),
                    Qt::AlignHCenter | Qt::AlignTop, up);
@@ -126,7 +127,7 @@ void Axes::drawTitles(QPainter& painter, const QRectF& plot, const QString& acro
 }
 
 QRectF Axes::topLine(const QRectF& plot) const {
-  return {plot.left(), 0, plot.width(), metrics_.height() + 2 * kGap};
+  return {plot.left(), origin_.y(), plot.width(), metrics_.height() + 2 * kGap};
 }
 
 }  // namespace zakresomat::plan

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QMarginsF>
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -47,7 +48,10 @@ class Axes {
   static constexpr int kTickLength = 4;
   static constexpr int kGap = 4;
 
-  Axes(const QFontMetricsF& metrics, char separator) : metrics_(metrics), separator_(separator) {}
+  // `origin` is the drawing's top-left corner, where the upward title and
+  // the line above the plot begin.
+  Axes(const QFontMetricsF& metrics, char separator, QPointF origin = {})
+      : metrics_(metrics), separator_(separator), origin_(origin) {}
 
   // What is left of `area` for the plot, once the labels of `vertical` and
   // both titles have room; `rightRoom` for the last label below to stand
@@ -77,6 +81,7 @@ class Axes {
 
   QFontMetricsF metrics_;
   char separator_;
+  QPointF origin_;
 };
 
 }  // namespace zakresomat::plan

@@ -31,6 +31,8 @@
 TfrmPlan* frmPlan = nullptr;
 
 using zakresomat::plan::distanceText;
+using zakresomat::plan::kHeightCaptions;
+using zakresomat::plan::lengthAxisTitle;
 using zakresomat::plan::PathProfile;
 using zakresomat::plan::RangeChart;
 using zakresomat::plan::reachCaption;
@@ -71,20 +73,14 @@ const std::array<ValueRow, calc::kRateCount> kReachRows{{
     {&TfrmPlan::lblOutOfRange, "Poza zasięgiem od"},
 }};
 // The clearance at the planned distance.
-// In the order of kHeightCaptions, which gives their captions.
-const std::array<TextLabel* TfrmPlan::*, zakresomat::plan::kHeightCaptions.size()> kHeightRows{{
-    &TfrmPlan::lblPredkosc,
-    &TfrmPlan::lblFresnel,
-    &TfrmPlan::lblFresnel60,
-    &TfrmPlan::lblWybrzuszenie,
-    &TfrmPlan::lblWysokosc,
+const std::array<ValueRow, kHeightCaptions.size()> kHeightRows{{
+    {&TfrmPlan::lblPredkosc,     kHeightCaptions[0]},
+    {&TfrmPlan::lblFresnel,      kHeightCaptions[1]},
+    {&TfrmPlan::lblFresnel60,    kHeightCaptions[2]},
+    {&TfrmPlan::lblWybrzuszenie, kHeightCaptions[3]},
+    {&TfrmPlan::lblWysokosc,     kHeightCaptions[4]},
 }};
 // clang-format on
-
-QString heightCaption(std::size_t row) {
-  const std::string_view caption = zakresomat::plan::kHeightCaptions[row];
-  return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
-}
 
 TextLabel* label(const QString& text, QWidget* parent) {
   auto* result = new TextLabel(QString(), parent);
@@ -100,10 +96,6 @@ QWidget* page(const QString& caption, QTabWidget* pages) {
   result->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
   pages->addTab(result, caption);
   return result;
-}
-
-QString sweepTitle(std::uint8_t setNo) {
-  return QStringLiteral("Długość kabla zestawu %1 (m)").arg(setNo);
 }
 
 // "1 m – 100 km": the field's span as a planner says it.
@@ -205,8 +197,8 @@ void TfrmPlan::showSweep(std::uint8_t setNo) {
   optZestaw2->setFocusPolicy(setNo == 2 ? Qt::StrongFocus : Qt::ClickFocus);
   {
     const QSignalBlocker quiet(chtZasieg);
-    chtZasieg->setRates(calc::ratesOverLength(link_, setNo), set.DlugoscKabla, sweepTitle(setNo),
-                        separator_);
+    chtZasieg->setRates(calc::ratesOverLength(link_, setNo), set.DlugoscKabla,
+                        lengthAxisTitle(setNo), separator_);
   }
 
   // The table: the figures of every length, as numbers of metres.
@@ -252,7 +244,7 @@ void TfrmPlan::showHeights() {
 
   const std::optional<int> distance = plannedDistance();
   if (!distance) {
-    for (TextLabel* TfrmPlan::*value : kHeightRows) (this->*value)->setCaption(kNoFigure);
+    for (const ValueRow& row : kHeightRows) (this->*row.value)->setCaption(kNoFigure);
     imgProfil->clearPath();
     imgProfil->setAccessibleName(QStringLiteral("Przekrój trasy: brak poprawnej odległości"));
     return;
@@ -591,9 +583,10 @@ void TfrmPlan::setupHeightPanel() {
   grid->addWidget(lblCzestotliwosc, 3, 0, 1, 2);
   constexpr int kFirstRow = 4;
   for (std::size_t row = 0; row < kHeightRows.size(); ++row) {
-    grid->addWidget(label(heightCaption(row) + u':', TabSheet3), int(row) + kFirstRow, 0);
+    grid->addWidget(label(QString::fromUtf8(kHeightRows[row].caption) + u':', TabSheet3),
+                    int(row) + kFirstRow, 0);
     TextLabel* value = label(QString(), TabSheet3);
-    this->*kHeightRows[row] = value;
+    this->*kHeightRows[row].value = value;
     grid->addWidget(value, int(row) + kFirstRow, 1);
   }
   const int noteRow = kFirstRow + int(kHeightRows.size());
@@ -645,7 +638,7 @@ void TfrmPlan::setupAccessibility() {
   for (const ValueRow& row : kReachRows) {
     (this->*row.value)->setSpokenCaption(QString::fromUtf8(row.caption));
   }
-  for (std::size_t row = 0; row < kHeightRows.size(); ++row) {
-    (this->*kHeightRows[row])->setSpokenCaption(heightCaption(row));
+  for (const ValueRow& row : kHeightRows) {
+    (this->*row.value)->setSpokenCaption(QString::fromUtf8(row.caption));
   }
 }

@@ -24,22 +24,6 @@ class PathProfile;
 class RangeChart;
 }  // namespace zakresomat::plan
 
-namespace zakresomat::plan {
-// What the link carries at a planned distance and the clearance there, as
-// the height page words them, in the order it shows them; every window that
-// shows these figures says them so.
-enum class HeightFigure { Rate, Fresnel, Fresnel60, Bulge, Height };
-// clang-format off
-inline constexpr std::array<std::string_view, 5> kHeightCaptions{
-    "Prędkość na tej odległości",
-    "Promień 1. strefy Fresnela w połowie drogi",
-    "60 % promienia, które musi być wolne",
-    "Wybrzuszenie Ziemi w połowie drogi",
-    "Obie anteny ponad najwyższą przeszkodą o",
-};
-// clang-format on
-}  // namespace zakresomat::plan
-
 // Planning the link: what the cable length of one end does to the rate
 // scale, and how high both antennas must stand for the path to clear the
 // obstacles at a planned distance. It works on a copy of the link as the

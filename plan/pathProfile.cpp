@@ -34,85 +34,69 @@ QColor withAlpha(QColor colour, int alpha) {
 
 }  // namespace
 
-PathProfile::PathProfile(QWidget* parent) : QWidget(parent) {}
+// The plot within its area and the scale of both axes.
+struct PathDrawing::Frame {
+  Axes axes;
+  QFontMetricsF metrics;
+  QRectF plot;
+  double distance;
+  AxisTicks up;
 
-QSize PathProfile::sizeHint() const {
-  return Axes(QFontMetricsF(font()), separator_)
-      .sizeFor(kPlotLines, kWidestUsualLabel, rightRoom());
-}
+  // Metres along the path and up from the obstacles' level, to the
+  // painter. One step of the height axis below the level shows the ground.
+  QPointF at(double metresAlong, double metresUp) const {
+    const double room = kMastRoom * distance;
+    const double lowest = -up.step;
+    return {plot.left() + (metresAlong + room) * plot.width() / (distance + 2 * room),
+            plot.bottom() - (metresUp - lowest) * plot.height() / (up.top - lowest)};
+  }
+};
 
-QSize PathProfile::minimumSizeHint() const {
-  return Axes(QFontMetricsF(font()), separator_)
-      .sizeFor(kSmallestPlotLines, kWidestUsualLabel, rightRoom());
-}
-
-void PathProfile::setPath(double distance, const calc::Clearance& clearance, char separator) {
+void PathDrawing::setPath(double distance, const calc::Clearance& clearance, char separator) {
   distance_ = distance;
   clearance_ = clearance;
   separator_ = separator;
   drawn_ = true;
   along_ = roundTicks(distance, kAlongSteps, kSmallestAlong);
   up_ = roundTicks(clearance.height + clearance.fresnelRadius, kUpSteps, kSmallestUp);
-  placePlot();
-  update();
 }
 
-void PathProfile::clearPath() {
-  drawn_ = false;
-  update();
-}
+void PathDrawing::clearPath() { drawn_ = false; }
 
-std::optional<double> PathProfile::distance() const {
+std::optional<double> PathDrawing::distance() const {
   return drawn_ ? std::optional(distance_) : std::nullopt;
 }
 
 // Room at the right for half the last label along the path, which stands
 // centred under the plot's edge.
-qreal PathProfile::rightRoom() const {
-  return QFontMetricsF(font()).horizontalAdvance(along_.label(along_.top, separator_)) / 2;
+qreal PathDrawing::rightRoom(const QFontMetricsF& metrics) const {
+  return metrics.horizontalAdvance(along_.label(along_.top, separator_)) / 2;
 }
 
-// The one place the plot is laid out: the heights' labels and both titles
-// take what room they need, the path the rest.
-void PathProfile::placePlot() {
-  plot_ = Axes(QFontMetricsF(font()), separator_).plotArea(rect(), up_, rightRoom());
+QSize PathDrawing::sizeFor(const QSizeF& plotInLines, const QFontMetricsF& metrics) const {
+  return Axes(metrics, separator_).sizeFor(plotInLines, kWidestUsualLabel, rightRoom(metrics));
 }
 
-void PathProfile::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  placePlot();
-}
-
-void PathProfile::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange) {
-    placePlot();
-    updateGeometry();
-  }
-}
-
-// Metres along the path and up from the obstacles' level, to the widget.
-// One step of the height axis below the level shows the ground.
-QPointF PathProfile::at(double metresAlong, double metresUp) const {
-  const double room = kMastRoom * distance_;
-  const double lowest = -up_.step;
-  return {plot_.left() + (metresAlong + room) * plot_.width() / (distance_ + 2 * room),
-          plot_.bottom() - (metresUp - lowest) * plot_.height() / (up_.top - lowest)};
-}
-
-void PathProfile::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void PathDrawing::paint(QPainter& painter, const QRectF& area) const {
+  painter.save();
   if (!drawn_) {
     painter.setPen(Axes::kLine);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
                      QStringLiteral("Brak trasy: odległość nie jest poprawna."));
+    painter.restore();
     return;
   }
-  const Axes axes(QFontMetricsF(font()), separator_);
+  // The heights' labels and both titles take what room they need, the path
+  // the rest.
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const Axes axes(metrics, separator_, area.topLeft());
+  const Frame frame{axes, metrics, axes.plotArea(area, up_, rightRoom(metrics)), distance_, up_};
+  const auto at = [&frame](double along, double up) { return frame.at(along, up); };
   painter.setRenderHint(QPainter::Antialiasing);
-  drawAxes(painter, axes);
-  painter.setClipRect(plot_);
+  drawAxes(painter, frame);
+  painter.setClipRect(frame.plot, Qt::IntersectClip);
 
   const double d = distance_;
   const calc::Clearance& c = clearance_;
@@ -169,31 +153,68 @@ void PathProfile::paintEvent(QPaintEvent*) {
   }
   const QString height =
       QStringLiteral("h = ") + QString::fromStdString(calc::decimetreText(c.height, separator_));
-  const QFontMetricsF metrics(font());
   const QRectF label(foot.x() + Axes::kGap, (foot.y() + head.y() - metrics.height()) / 2,
                      metrics.horizontalAdvance(height) + 2, metrics.height());
   painter.fillRect(label, withAlpha(Qt::white, 200));
   painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, height);
 
-  drawLegend(painter, axes);
+  drawLegend(painter, frame);
+  painter.restore();
 }
 
-void PathProfile::drawAxes(QPainter& painter, const Axes& axes) const {
-  axes.drawVertical(painter, plot_, up_, [this](double metres) { return at(0, metres).y(); });
+// ---- the widget -------------------------------------------------------------
+
+PathProfile::PathProfile(QWidget* parent) : QWidget(parent) {}
+
+QSize PathProfile::sizeHint() const { return drawing_.sizeFor(kPlotLines, QFontMetricsF(font())); }
+
+QSize PathProfile::minimumSizeHint() const {
+  return drawing_.sizeFor(kSmallestPlotLines, QFontMetricsF(font()));
+}
+
+void PathProfile::setPath(double distance, const calc::Clearance& clearance, char separator) {
+  drawing_.setPath(distance, clearance, separator);
+  update();
+}
+
+void PathProfile::clearPath() {
+  drawing_.clearPath();
+  update();
+}
+
+std::optional<double> PathProfile::distance() const { return drawing_.distance(); }
+
+void PathProfile::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    updateGeometry();
+  }
+}
+
+void PathProfile::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawing_.paint(painter, rect());
+}
+
+void PathDrawing::drawAxes(QPainter& painter, const Frame& frame) const {
+  const Axes& axes = frame.axes;
+  const QRectF& plot = frame.plot;
+  axes.drawVertical(painter, plot, up_,
+                    [&frame](double metres) { return frame.at(0, metres).y(); });
   for (const double mark : along_.values()) {
     if (mark > distance_) break;
-    axes.drawHorizontalMark(painter, plot_, at(mark, 0).x(), along_.label(mark, separator_));
+    axes.drawHorizontalMark(painter, plot, frame.at(mark, 0).x(), along_.label(mark, separator_));
   }
   painter.setPen(Axes::kLine);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(plot_);
-  axes.drawTitles(painter, plot_, QStringLiteral("Odległość (m)"), QStringLiteral("Wysokość (m)"));
+  painter.drawRect(plot);
+  axes.drawTitles(painter, plot, QStringLiteral("Odległość (m)"), QStringLiteral("Wysokość (m)"));
 }
 
 // One line above the picture: what the two zones and the ground are.
-void PathProfile::drawLegend(QPainter& painter, const Axes& axes) const {
-  const QFontMetricsF metrics(font());
-  const QRectF legend = axes.topLine(plot_);
+void PathDrawing::drawLegend(QPainter& painter, const Frame& frame) const {
+  const QFontMetricsF& metrics = frame.metrics;
+  const QRectF legend = frame.axes.topLine(frame.plot);
   struct Entry {
     QColor fill;
     QPen edge;

@@ -57,6 +57,10 @@ QString distanceText(const std::optional<std::int64_t>& metres, char separator) 
   return QString::fromStdString(calc::rangeText(calc::Extended(*metres), separator));
 }
 
+QString lengthAxisTitle(int setNo) {
+  return QStringLiteral("Długość kabla zestawu %1 (m)").arg(setNo);
+}
+
 QString reachCaption(int rate) {
   if (rate == static_cast<int>(calc::ResultText::OutOfRange)) {
     return QString::fromUtf8(calc::kOutOfRangeText) + QStringLiteral(" od");
@@ -67,18 +71,22 @@ QString reachCaption(int rate) {
              : name + QStringLiteral(" do");
 }
 
-RangeChart::RangeChart(QWidget* parent) : SpokenSlider(parent) {
-  setOrientation(Qt::Horizontal);
-  setRange(kFirstLength, kLastLength);
-  setSingleStep(1);
-  setPageStep(kPageStep);
-  setFocusPolicy(Qt::StrongFocus);
-}
+// ---- the picture ------------------------------------------------------------
 
-QColor RangeChart::rateColour(int rate) { return kRateColours[static_cast<std::size_t>(rate)]; }
+// The plot within its area and the scale of both axes.
+struct RangeDrawing::Frame {
+  Axes axes;
+  AxisTicks ticks;
+  QRectF plot;
 
-void RangeChart::setRates(std::vector<calc::RatesAtLength> rates, int acceptedLength,
-                          const QString& axisTitle, char separator) {
+  qreal xOf(double length) const {
+    return plot.left() + (length - kFirstLength) * plot.width() / (kLastLength - kFirstLength);
+  }
+  qreal yOf(double metres) const { return plot.bottom() - metres * plot.height() / ticks.top; }
+};
+
+void RangeDrawing::setRates(std::vector<calc::RatesAtLength> rates, int acceptedLength,
+                            const QString& axisTitle, char separator) {
   rates_ = std::move(rates);
   reach_.clear();
   for (const calc::RatesAtLength& point : rates_) {
@@ -87,104 +95,76 @@ void RangeChart::setRates(std::vector<calc::RatesAtLength> rates, int acceptedLe
   accepted_ = std::clamp(acceptedLength, kFirstLength, kLastLength);
   axisTitle_ = axisTitle;
   separator_ = separator;
-  placePlot();
-  update();
-  setValue(accepted_);
-  valueTextChanged();  // the figures behind the value are new, whether or not it moved
 }
 
-calc::RateReach RangeChart::reachAt(int length) const {
+calc::RateReach RangeDrawing::reachAt(int length) const {
   const auto found = std::find_if(rates_.begin(), rates_.end(),
                                   [length](const auto& point) { return point.length == length; });
   return found == rates_.end() ? calc::RateReach{} : reach_[found - rates_.begin()];
 }
 
-QString RangeChart::valueText() const {
-  const calc::RateReach reach = reachAt(value());
-  QStringList figures;
-  for (int rate = 0; rate < calc::kRateCount; ++rate) {
-    figures << reachCaption(rate) + u' ' +
-                   distanceText(reach[static_cast<std::size_t>(rate)], separator_);
-  }
-  return QStringLiteral("%1 m: %2").arg(value()).arg(figures.join(QStringLiteral(", ")));
-}
-
-Axes RangeChart::axes() const { return Axes(QFontMetricsF(font()), separator_); }
-
-// Room at the right for half the last length's label, which stands centred
-// under the plot's edge.
-qreal RangeChart::rightRoom() const {
-  return QFontMetricsF(font()).horizontalAdvance(QString::number(kLastLength)) / 2 + Axes::kGap;
-}
-
-QSize RangeChart::sizeForPlot(const QSizeF& plotInLines) const {
-  return axes().sizeFor(plotInLines, kWidestUsualLabel, rightRoom());
-}
-
-QSize RangeChart::sizeHint() const { return sizeForPlot(kPlotLines); }
-
-QSize RangeChart::minimumSizeHint() const { return sizeForPlot(kSmallestPlotLines); }
-
-// The one place the plot is laid out: the distance axis reaches the
-// farthest point of any curve; its labels and the two titles take what
-// room they need, the curves the rest.
-void RangeChart::placePlot() {
+// The distance axis reaches the farthest point of any curve.
+AxisTicks RangeDrawing::distanceTicks() const {
   double farthest = 0.0;
   for (const calc::RateReach& reach : reach_) {
     for (const auto& metres : reach) {
       if (metres) farthest = std::max(farthest, static_cast<double>(*metres));
     }
   }
-  distanceTicks_ = roundTicks(farthest, kDistanceSteps, kWholeMetre);
-  plot_ = axes().plotArea(rect(), distanceTicks_, rightRoom());
+  return roundTicks(farthest, kDistanceSteps, kWholeMetre);
 }
 
-qreal RangeChart::xOf(double length) const {
-  return plot_.left() + (length - kFirstLength) * plot_.width() / (kLastLength - kFirstLength);
+// Room at the right for half the last length's label, which stands centred
+// under the plot's edge.
+qreal RangeDrawing::rightRoom(const QFontMetricsF& metrics) const {
+  return metrics.horizontalAdvance(QString::number(kLastLength)) / 2 + Axes::kGap;
 }
 
-qreal RangeChart::yOf(double metres) const {
-  return plot_.bottom() - metres * plot_.height() / distanceTicks_.top;
+// The one place the plot is laid out: the distance labels and the two
+// titles take what room they need, the curves the rest.
+QRectF RangeDrawing::plotArea(const QRectF& area, const QFontMetricsF& metrics) const {
+  return Axes(metrics, separator_).plotArea(area, distanceTicks(), rightRoom(metrics));
 }
 
-// The nearest length to `x`; left and right of the plot, the first and the
-// last.
-int RangeChart::lengthAt(qreal x) const {
-  const qreal metre = plot_.width() / (kLastLength - kFirstLength);
-  const auto length = kFirstLength + static_cast<int>(std::lround((x - plot_.left()) / metre));
+QSize RangeDrawing::sizeFor(const QSizeF& plotInLines, const QFontMetricsF& metrics) const {
+  return Axes(metrics, separator_).sizeFor(plotInLines, kWidestUsualLabel, rightRoom(metrics));
+}
+
+int RangeDrawing::lengthAt(const QRectF& plot, qreal x) {
+  const qreal metre = plot.width() / (kLastLength - kFirstLength);
+  const auto length = kFirstLength + static_cast<int>(std::lround((x - plot.left()) / metre));
   return std::clamp(length, kFirstLength, kLastLength);
 }
 
-void RangeChart::paintEvent(QPaintEvent*) {
+void RangeDrawing::paint(QPainter& painter, const QRectF& area, std::optional<int> chosen) const {
   // Drawn with QPainter, as the program's own pictures are. Qt Charts would
   // draw this for us, but it is licensed under GPL-3.0 only: linking it
   // would put the whole package, which is MIT, under the GPL.
-  QPainter painter(this);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const Frame frame{Axes(metrics, separator_, area.topLeft()), distanceTicks(),
+                    plotArea(area, metrics)};
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  drawAxes(painter, axes());
-  drawCurves(painter);
-  drawMarks(painter);
-  if (hasFocus()) {
-    // A frame in the selection colour: the style's own focus mark fills
-    // the whole chart in some styles (Fusion), which pales the curves.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
-  }
+  drawAxes(painter, frame);
+  drawCurves(painter, frame);
+  drawMarks(painter, frame, chosen);
+  painter.restore();
 }
 
-void RangeChart::drawAxes(QPainter& painter, const Axes& axes) const {
-  axes.drawVertical(painter, plot_, distanceTicks_, [this](double metres) { return yOf(metres); });
+void RangeDrawing::drawAxes(QPainter& painter, const Frame& frame) const {
+  const QRectF& plot = frame.plot;
+  frame.axes.drawVertical(painter, plot, frame.ticks,
+                          [&frame](double metres) { return frame.yOf(metres); });
   for (const int length : lengthMarks()) {
-    const qreal x = xOf(length);
+    const qreal x = frame.xOf(length);
     painter.setPen(length == kFirstLength ? Axes::kLine : Axes::kGrid);
-    painter.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
-    axes.drawHorizontalMark(painter, plot_, x, QString::number(length));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    frame.axes.drawHorizontalMark(painter, plot, x, QString::number(length));
   }
-  axes.drawTitles(painter, plot_, axisTitle_, QStringLiteral("Odległość (m)"));
+  frame.axes.drawTitles(painter, plot, axisTitle_, QStringLiteral("Odległość (m)"));
 
   // What the dots on the curves are.
-  const QRectF note = axes.topLine(plot_);
+  const QRectF note = frame.axes.topLine(plot);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Axes::kLine);
   painter.drawEllipse(QPointF(note.left() + 4, note.center().y()), 3.5, 3.5);
@@ -193,11 +173,11 @@ void RangeChart::drawAxes(QPainter& painter, const Axes& axes) const {
                    acceptedNote(accepted_));
 }
 
-void RangeChart::drawCurves(QPainter& painter) const {
+void RangeDrawing::drawCurves(QPainter& painter, const Frame& frame) const {
   if (std::none_of(reach_.begin(), reach_.end(),
                    [](const calc::RateReach& reach) { return reach[0].has_value(); })) {
     painter.setPen(Qt::black);
-    painter.drawText(plot_, Qt::AlignCenter | Qt::TextWordWrap,
+    painter.drawText(frame.plot, Qt::AlignCenter | Qt::TextWordWrap,
                      QStringLiteral("Dla żadnej długości kabla nie udało się obliczyć zasięgu."));
     return;
   }
@@ -212,7 +192,7 @@ void RangeChart::drawCurves(QPainter& painter) const {
         joined = false;
         continue;
       }
-      const QPointF point(xOf(rates_[i].length), yOf(static_cast<double>(*metres)));
+      const QPointF point(frame.xOf(rates_[i].length), frame.yOf(static_cast<double>(*metres)));
       const bool nextJoins = i + 1 < reach_.size() && reach_[i + 1][index].has_value();
       if (joined) {
         curve.lineTo(point);
@@ -223,31 +203,89 @@ void RangeChart::drawCurves(QPainter& painter) const {
       }
       joined = true;
     }
-    painter.setPen(QPen(rateColour(rate), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(RangeChart::rateColour(rate), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(curve);
   }
 }
 
 // The length from the settings as a dot on each curve, the chosen length
 // as a line across them with a ring on each.
-void RangeChart::drawMarks(QPainter& painter) const {
+void RangeDrawing::drawMarks(QPainter& painter, const Frame& frame,
+                             std::optional<int> chosen) const {
   const calc::RateReach accepted = reachAt(accepted_);
-  const calc::RateReach chosen = reachAt(value());
-  const qreal x = xOf(value());
-  painter.setPen(QPen(kCurrentLine, 1.0));
-  painter.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
+  const calc::RateReach atChosen = chosen ? reachAt(*chosen) : calc::RateReach{};
+  const qreal x = frame.xOf(chosen.value_or(accepted_));
+  if (chosen) {
+    painter.setPen(QPen(kCurrentLine, 1.0));
+    painter.drawLine(QPointF(x, frame.plot.top()), QPointF(x, frame.plot.bottom()));
+  }
   for (int rate = 0; rate < calc::kRateCount; ++rate) {
     const auto index = static_cast<std::size_t>(rate);
     if (const auto& metres = accepted[index]) {
       painter.setPen(QPen(Qt::white, 1.5));
-      painter.setBrush(rateColour(rate));
-      painter.drawEllipse(QPointF(xOf(accepted_), yOf(static_cast<double>(*metres))), 4.0, 4.0);
+      painter.setBrush(RangeChart::rateColour(rate));
+      painter.drawEllipse(QPointF(frame.xOf(accepted_), frame.yOf(static_cast<double>(*metres))),
+                          4.0, 4.0);
     }
-    if (const auto& metres = chosen[index]) {
-      painter.setPen(QPen(rateColour(rate), 1.5));
+    if (const auto& metres = atChosen[index]) {
+      painter.setPen(QPen(RangeChart::rateColour(rate), 1.5));
       painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(QPointF(x, yOf(static_cast<double>(*metres))), 6.0, 6.0);
+      painter.drawEllipse(QPointF(x, frame.yOf(static_cast<double>(*metres))), 6.0, 6.0);
     }
+  }
+}
+
+// ---- the widget -------------------------------------------------------------
+
+RangeChart::RangeChart(QWidget* parent) : SpokenSlider(parent) {
+  setOrientation(Qt::Horizontal);
+  setRange(kFirstLength, kLastLength);
+  setSingleStep(1);
+  setPageStep(kPageStep);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QColor RangeChart::rateColour(int rate) { return kRateColours[static_cast<std::size_t>(rate)]; }
+
+void RangeChart::setRates(std::vector<calc::RatesAtLength> rates, int acceptedLength,
+                          const QString& axisTitle, char separator) {
+  drawing_.setRates(std::move(rates), acceptedLength, axisTitle, separator);
+  separator_ = separator;
+  placePlot();
+  update();
+  setValue(drawing_.acceptedLength());
+  valueTextChanged();  // the figures behind the value are new, whether or not it moved
+}
+
+QString RangeChart::valueText() const {
+  const calc::RateReach reach = reachAt(value());
+  QStringList figures;
+  for (int rate = 0; rate < calc::kRateCount; ++rate) {
+    figures << reachCaption(rate) + u' ' +
+                   distanceText(reach[static_cast<std::size_t>(rate)], separator_);
+  }
+  return QStringLiteral("%1 m: %2").arg(value()).arg(figures.join(QStringLiteral(", ")));
+}
+
+QSize RangeChart::sizeHint() const { return drawing_.sizeFor(kPlotLines, QFontMetricsF(font())); }
+
+QSize RangeChart::minimumSizeHint() const {
+  return drawing_.sizeFor(kSmallestPlotLines, QFontMetricsF(font()));
+}
+
+void RangeChart::placePlot() { plot_ = drawing_.plotArea(rect(), QFontMetricsF(font())); }
+
+void RangeChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawing_.paint(painter, rect(), value());
+  if (hasFocus()) {
+    // A frame in the selection colour: the style's own focus mark fills
+    // the whole chart in some styles (Fusion), which pales the curves.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
   }
 }
 
@@ -292,7 +330,7 @@ void RangeChart::mousePressEvent(QMouseEvent* event) {
     return;
   }
   setSliderDown(true);
-  setSliderPosition(lengthAt(event->position().x()));
+  setSliderPosition(RangeDrawing::lengthAt(plot_, event->position().x()));
 }
 
 void RangeChart::mouseMoveEvent(QMouseEvent* event) {
@@ -300,7 +338,7 @@ void RangeChart::mouseMoveEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  setSliderPosition(lengthAt(event->position().x()));
+  setSliderPosition(RangeDrawing::lengthAt(plot_, event->position().x()));
 }
 
 void RangeChart::mouseReleaseEvent(QMouseEvent* event) {
@@ -308,7 +346,7 @@ void RangeChart::mouseReleaseEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  setSliderPosition(lengthAt(event->position().x()));
+  setSliderPosition(RangeDrawing::lengthAt(plot_, event->position().x()));
   setSliderDown(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -18,10 +19,53 @@ namespace zakresomat::plan {
 // "brak wyniku" where the computation did not form it.
 QString distanceText(const std::optional<std::int64_t>& metres, char separator);
 
+// The title of the lengths' axis when set `setNo`'s cable varies:
+// "Długość kabla zestawu 1 (m)".
+QString lengthAxisTitle(int setNo);
+
 // What the curve and the figure of rate `rate` (0: 11 Mb, ..., 4: out of
 // range) give, read with calc::rateReach: "11 Mb do", "5 Mb do", "2 Mb do",
 // "1 Mb stabilnie do", "poza zasięgiem od".
 QString reachCaption(int rate);
+
+// The chart's picture apart from any widget: what it shows, drawn on any
+// painter within any rectangle, so that the window and the report draw it
+// alike. Sizes are in the painter's units and follow its font.
+class RangeDrawing {
+ public:
+  void setRates(std::vector<calc::RatesAtLength> rates, int acceptedLength,
+                const QString& axisTitle, char separator);
+  const std::vector<calc::RatesAtLength>& rates() const { return rates_; }
+  int acceptedLength() const { return accepted_; }
+  calc::RateReach reachAt(int length) const;
+
+  // Where the curves are drawn within `area`, with text of `metrics`.
+  QRectF plotArea(const QRectF& area, const QFontMetricsF& metrics) const;
+  // The size for a plot `plotInLines` text lines wide and high.
+  QSize sizeFor(const QSizeF& plotInLines, const QFontMetricsF& metrics) const;
+  // The nearest length to `x` on a plot; left and right of it, the first
+  // and the last.
+  static int lengthAt(const QRectF& plot, qreal x);
+
+  // Draws the chart within `area` in the painter's font: the axes, the
+  // curves, a dot on each at the accepted length and, where `chosen` is
+  // given, a line across them at that length with a ring on each.
+  void paint(QPainter& painter, const QRectF& area, std::optional<int> chosen) const;
+
+ private:
+  struct Frame;
+  AxisTicks distanceTicks() const;
+  qreal rightRoom(const QFontMetricsF& metrics) const;
+  void drawAxes(QPainter& painter, const Frame& frame) const;
+  void drawCurves(QPainter& painter, const Frame& frame) const;
+  void drawMarks(QPainter& painter, const Frame& frame, std::optional<int> chosen) const;
+
+  std::vector<calc::RatesAtLength> rates_;
+  std::vector<calc::RateReach> reach_;  // for each point of rates_
+  int accepted_ = calc::kMinCableLength;
+  QString axisTitle_;
+  char separator_ = ',';
+};
 
 // How far each rate holds (calc::rateReach) against the cable length of
 // one end: a curve for each of 11, 5 and 2 Mb and a stable 1 Mb, one where
@@ -46,12 +90,13 @@ class RangeChart : public widgets::SpokenSlider {
   // lengths.
   void setRates(std::vector<calc::RatesAtLength> rates, int acceptedLength,
                 const QString& axisTitle, char separator);
-  const std::vector<calc::RatesAtLength>& rates() const { return rates_; }
-  int acceptedLength() const { return accepted_; }
+  const std::vector<calc::RatesAtLength>& rates() const { return drawing_.rates(); }
+  int acceptedLength() const { return drawing_.acceptedLength(); }
+  const RangeDrawing& drawing() const { return drawing_; }
 
   // How far each rate holds at `length`; all empty where it was not
   // computed.
-  calc::RateReach reachAt(int length) const;
+  calc::RateReach reachAt(int length) const { return drawing_.reachAt(length); }
 
   // Where the curves are drawn, in the chart's coordinates.
   QRectF plotArea() const { return plot_; }
@@ -77,22 +122,9 @@ class RangeChart : public widgets::SpokenSlider {
 
  private:
   void placePlot();
-  Axes axes() const;
-  QSize sizeForPlot(const QSizeF& plotInLines) const;
-  qreal rightRoom() const;
-  int lengthAt(qreal x) const;
-  qreal xOf(double length) const;
-  qreal yOf(double metres) const;
-  void drawAxes(QPainter& painter, const Axes& axes) const;
-  void drawCurves(QPainter& painter) const;
-  void drawMarks(QPainter& painter) const;
 
-  std::vector<calc::RatesAtLength> rates_;
-  std::vector<calc::RateReach> reach_;  // for each point of rates_
-  int accepted_ = calc::kMinCableLength;
-  QString axisTitle_;
+  RangeDrawing drawing_;
   char separator_ = ',';
-  AxisTicks distanceTicks_;
   QRectF plot_;
 };
 

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,7 @@
 
 #include "app/formNotatka.h"
 #include "app/mainForm.h"
+#include "app/printing.h"
 #include "app/recentFiles.h"
 #include "app/startup.h"
 #include "calc/catalogue.h"
@@ -390,6 +392,7 @@ class DocumentTest : public QObject {
   void plannedDistanceKeptInTheFile();
   void sitesKeptWhenSaved();
   void noteEditedWithTheKeyboard();
+  void reportSavedAndPrintedFromTheMenu();
   void recentFilesMenu();
   void openedFromTheCommandLineAndByADrop();
 
@@ -481,6 +484,8 @@ void DocumentTest::plikMenuAndItsKeys() {
       {frmMain->mnuNotatka, "No&tatka…", ""},
       {frmMain->N2, "", ""},
       {frmMain->mnuDrukuj, "&Drukuj", "Ctrl+P"},
+      {frmMain->mnuRaport, "&Raport…", ""},
+      {frmMain->mnuDrukujRaport, "Drukuj ra&port…", ""},
       {frmMain->N1, "", ""},
       {frmMain->mnuKoniec, "Ko&niec", "Ctrl+X"},
   };
@@ -508,7 +513,7 @@ void DocumentTest::plikMenuAndItsKeys() {
     const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
     letters << (amp < 0 ? QString() : action->text().mid(amp + 1, 1).toLower());
   }
-  for (const char* letter : {"o", "z", "j", "t", "d"}) {
+  for (const char* letter : {"o", "z", "j", "t", "d", "r", "p"}) {
     QCOMPARE(letters.count(QString::fromLatin1(letter)), 1);
   }
 
@@ -537,8 +542,9 @@ void DocumentTest::plikMenuAndItsKeys() {
   for (int i = 0; i < spoken->childCount(); ++i) {
     heard << spoken->child(i)->text(QAccessible::Name);
   }
-  QCOMPARE(heard, QStringList({"Nowy", "Otwórz…", "Ostatnio otwierane", "Zapisz", "Zapisz jako…",
-                               "Notatka…", "", "Drukuj", "", "Koniec"}));
+  QCOMPARE(heard,
+           QStringList({"Nowy", "Otwórz…", "Ostatnio otwierane", "Zapisz", "Zapisz jako…",
+                        "Notatka…", "", "Drukuj", "Raport…", "Drukuj raport…", "", "Koniec"}));
   menu->close();
 }
 
@@ -1004,6 +1010,54 @@ void DocumentTest::sitesKeptWhenSaved() {
   saveAs(dir_.filePath("copy.zakres"));
   QCOMPARE(calc::parseLinkDocument(slurp(dir_.filePath("copy.zakres")).toStdString(), "copy").sites,
            read.sites);
+}
+
+// Alt+P, R saves the report of the link shown, offered under the file's
+// own name beside it, and Alt+P, P prints the same one page; the items
+// wait for a result, as Drukuj does.
+void DocumentTest::reportSavedAndPrintedFromTheMenu() {
+  QVERIFY(!frmMain->mnuRaport->isEnabled());
+  QVERIFY(!frmMain->mnuDrukujRaport->isEnabled());
+  const QString path = toolFile("dach.zakres", {"name1=Dach hali B", "lat1=52.2297", "lon1=21.0122",
+                                                "lat2=52.25", "lon2=21.05"});
+  app::openNamedFile({"zakresomat", path});
+  QVERIFY(frmMain->mnuRaport->isEnabled());
+  QVERIFY(frmMain->mnuDrukujRaport->isEnabled());
+  const QString pdf = dir_.filePath("dla klienta.pdf");
+  QString offered;
+  Modals modals;
+  modals.then<QFileDialog>([&](QFileDialog* dialog) {
+    offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    typeName(dir_.filePath("dla klienta"))(dialog);
+  });
+  QTest::keyClick(frmMain, Qt::Key_P, Qt::AltModifier);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R);
+  QVERIFY2(modals.done(), qPrintable(modals.report()));
+  backToMain();
+  QCOMPARE(offered, QStringLiteral("dach.pdf"));
+  QVERIFY(slurp(pdf).startsWith("%PDF-"));
+  QVERIFY(!frmMain->isWindowModified());
+
+  // The print dialog's step answers as a user who prints to a file.
+  const QString printed = dir_.filePath("printed.pdf");
+  int dialogs = 0;
+  app::setPrintDialog([&](QPrinter& printer, QWidget*) {
+    ++dialogs;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    return true;
+  });
+  const auto restore = qScopeGuard([] { app::setPrintDialog({}); });
+  QTest::keyClick(frmMain, Qt::Key_P, Qt::AltModifier);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
+  QCOMPARE(dialogs, 1);
+  const QByteArray page = slurp(printed);
+  QVERIFY(page.startsWith("%PDF-"));
+  QVERIFY(page.contains("/Count 1"));
+
+  // A new link shows no result: nothing to report.
+  ctrl(Qt::Key_N);
+  QVERIFY(!frmMain->mnuRaport->isEnabled());
 }
 
 // Alt+P, T opens the note; Enter starts a line in it, Tab leaves it for
