@@ -582,6 +582,11 @@ bool TfrmMain::writeFile(const QString& path) {
     return refuse(QStringLiteral("notatka jest za długa, a plik łącza może mieć najwyżej %1 MiB")
                       .arg(calc::kMaxLinkFileBytes >> 20));
   }
+  // QSaveFile would rename its file over a device or a pipe, putting a plain
+  // file in its place: as root, over the system's own /dev/null.
+  if (const QFileInfo target(absolute); target.exists() && !target.isFile()) {
+    return refuse(QStringLiteral("to nie jest zwykły plik"));
+  }
   // The flush is ours: Qt 6.4's commit() misses a failure to flush its own
   // buffer, and on a full disk would put an empty file in the old one's place.
   QSaveFile file(absolute);

@@ -247,6 +247,9 @@ bool saveFile(const std::filesystem::path& path, std::string_view name, std::str
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !replace) return false;
+  // Renamed over, a device or a pipe would become a plain file: as root,
+  // --save /dev/null --force would take the system's /dev/null away.
+  if (exists && !S_ISREG(old.st_mode)) throw writeError(name, "not a regular file");
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {

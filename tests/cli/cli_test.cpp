@@ -1385,6 +1385,14 @@ TEST_F(LinkFiles, SaveRefusesOrReplacesWhole) {
   EXPECT_TRUE(std::filesystem::is_symlink(path("via.zakres")));
   EXPECT_NE(slurp(file).find("\"length1\": 3,"), std::string::npos) << slurp(file);
   EXPECT_EQ(names(), (std::set<std::string>{"a.zakres", "via.zakres"}));
+
+  // A pipe, as a device, is no file to put another in the place of.
+  const std::string pipe = path("pipe.zakres");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const ToolRun run = runTool({"--save", pipe, "--force", "length1=4"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "zakresomat-calc: cannot write \"" + pipe + "\": not a regular file\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 // --save keeps the sites, names with blanks and all, the shortest numbers
