@@ -27,7 +27,9 @@ std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 constexpr double kWarsawLatitude = 188027.0 / 3600;
 constexpr double kWarsawLongitude = 75644.0 / 3600;
 
-std::string messageOf(const std::variant<double, std::string>& read) {
+// The message of a refused reading, or "" for one that read.
+template <typename Read>
+std::string messageOf(const std::variant<Read, std::string>& read) {
   return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "";
 }
 
@@ -161,10 +163,6 @@ TEST(ReadCoordinate, RefusesWithAMessageThatNamesTheField) {
   }
   EXPECT_EQ(messageOf(readCoordinate("x", Axis::Latitude, ',', "Szerokość, zestaw 2")),
             "Pole „Szerokość, zestaw 2”: „x”" + notLatComma);
-}
-
-std::string messageOf(const std::variant<GeoPoint, std::string>& read) {
-  return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "";
 }
 
 TEST(ReadGeoPoint, ReadsAPairAsMapsCopyIt) {
