@@ -8,8 +8,8 @@ resident memory then (VmRSS) and the peak (VmHWM), in MiB, as the median of RUNS
 Usage, inside an X server without a window manager (xvfb-run), with the Debian python, which
 finds python3-xlib:  after_use.py RUNS path/to/zakresomat"""
 import os, shutil, statistics, subprocess, sys, tempfile, time
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+import xdrive
+from xdrive import X
 
 SETTLE = 0.3  # long enough for a window's first paint and its idle work
 
@@ -21,10 +21,7 @@ PAGES = 4
 
 class Session:
     def __init__(self, command):
-        self.d = display.Display()
-        self.root = self.d.screen().root
-        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        self.d.sync()
+        self.d = xdrive.watch()
         # A folder of its own for the link file and the recent files: the path is typed, so it
         # holds only letters, digits and the separators that type() knows.
         self.folder = tempfile.mkdtemp(prefix='zkbench')
@@ -33,21 +30,11 @@ class Session:
         self.p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                   env=environment)
 
-    def wait(self, kind, timeout=20):
-        """The next top-level window (menus excluded) that is mapped or unmapped."""
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            while self.d.pending_events():
-                ev = self.d.next_event()
-                if ev.type == kind and not getattr(ev, 'override', False):
-                    return ev.window
-            time.sleep(0.01)
-        sys.exit(f'after_use: no window {"shown" if kind == X.MapNotify else "closed"}')
+    def wait(self, kind):
+        return xdrive.wait(self.d, kind, 'after_use')
 
     def focus(self, window):
-        """Without a window manager nobody gives the keyboard to a window: take it there."""
-        window.set_input_focus(X.RevertToParent, X.CurrentTime)
-        self.d.sync()
+        xdrive.focus(self.d, window)
         time.sleep(0.05)
 
     def settle(self):
@@ -55,15 +42,7 @@ class Session:
         self.d.sync()
 
     def key(self, name, *mods):
-        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in mods]
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        for c in codes:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        xtest.fake_input(self.d, X.KeyPress, code)
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        for c in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.sync()
+        xdrive.key(self.d, name, *mods)
         time.sleep(0.05)
 
     def type(self, text):
@@ -76,11 +55,7 @@ class Session:
                 self.key(name)
 
     def click(self, window, x, y):
-        at = self.root.translate_coords(window, x, y)
-        xtest.fake_input(self.d, X.MotionNotify, x=at.x, y=at.y)
-        xtest.fake_input(self.d, X.ButtonPress, 1)
-        xtest.fake_input(self.d, X.ButtonRelease, 1)
-        self.d.sync()
+        xdrive.click(self.d, window, x, y)
 
     def memory(self):
         fields = dict(line.split(':', 1) for line in open(f'/proc/{self.p.pid}/status'))
