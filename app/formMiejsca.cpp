@@ -14,6 +14,7 @@
 
 TfrmMiejsca* frmMiejsca = nullptr;
 
+using zakresomat::widgets::fromCore;
 using zakresomat::widgets::TextLabel;
 namespace calc = zakresomat::calc;
 namespace plan = zakresomat::plan;
@@ -22,9 +23,6 @@ namespace widgets = zakresomat::widgets;
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kPanelMargin = 12;
-const QColor kLightButton(239, 239, 239);
-const QColor kMessage(170, 0, 0);  // on white, as the planning window's refusals
 
 // A name is a line on a report, not a text; a place as maps write it, with
 // room to spare for seconds to a hundredth and the Polish hemispheres.
@@ -33,10 +31,6 @@ constexpr int kMaxPlace = 64;
 
 // Shown in place of a figure while there is no path.
 const QString kNoFigure = QStringLiteral("–");
-
-QString fromCore(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The labels of each end's fields; an end's number is in the label, so
 // that a message that names the field names the end too. The accelerators
@@ -80,9 +74,7 @@ TfrmMiejsca::TfrmMiejsca(QWidget* parent) : ModalWindow(parent) {
   // planning window's pages, their controls light whatever the desktop's
   // theme; the buttons below on the window's own colour.
   auto* surface = new QWidget(this);
-  surface->setPalette(QPalette(kLightButton, Qt::white));
-  widgets::makeWhiteSurface(surface);
-  surface->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+  widgets::makeWhitePage(surface);
   setupFields(surface);
   setupFigures(surface);
 
@@ -259,9 +251,7 @@ void TfrmMiejsca::setupFields(QWidget* surface) {
 
   lblBlad = new QLabel(surface);
   lblBlad->setWordWrap(true);
-  QPalette message = lblBlad->palette();
-  message.setColor(QPalette::WindowText, kMessage);
-  lblBlad->setPalette(message);
+  widgets::makeMessageLabel(lblBlad);
   // Two lines kept for a message, so that the window keeps its size.
   lblBlad->setMinimumHeight(QFontMetrics(font()).lineSpacing() * 2);
   lblBlad->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -50,6 +50,7 @@
 
 TfrmMain* frmMain = nullptr;
 
+using zakresomat::widgets::fromCore;
 using zakresomat::widgets::Picture;
 using zakresomat::widgets::TextLabel;
 namespace app = zakresomat::app;
@@ -152,8 +153,6 @@ const std::array<SpokenCaptionRow, 8> kSetCaptions{{
     {&TfrmMain::lblAntenna02,     "Antena, zestaw 2"},
 }};
 // clang-format on
-
-QString fromCore(const std::string& text) { return QString::fromStdString(text); }
 
 // The file dialogs' filters: the link files, and for opening everything
 // else too, since a file from an e-mail may have lost its extension.
@@ -947,8 +946,7 @@ void TfrmMain::setupAccessibility() {
   }
   for (std::size_t which = 0; which < kResultLabels.size(); ++which) {
     const std::string_view caption = calc::resultLabel(static_cast<calc::ResultText>(which));
-    (this->*kResultLabels[which])
-        ->setSpokenCaption(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    (this->*kResultLabels[which])->setSpokenCaption(fromCore(caption));
   }
 }
 

@@ -36,6 +36,7 @@ using zakresomat::plan::lengthAxisTitle;
 using zakresomat::plan::PathProfile;
 using zakresomat::plan::RangeChart;
 using zakresomat::plan::reachCaption;
+using zakresomat::widgets::fromCore;
 using zakresomat::widgets::TextLabel;
 namespace calc = zakresomat::calc;
 namespace widgets = zakresomat::widgets;
@@ -43,11 +44,8 @@ namespace widgets = zakresomat::widgets;
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kPanelMargin = 12;
-const QColor kLightButton(239, 239, 239);
 const QColor kRefusedField(255, 224, 224);  // behind a text that is no distance
-const QColor kMessage(170, 0, 0);
-constexpr int kDistancePage = 10;  // metres for Page Up and Page Down in the field
+constexpr int kDistancePage = 10;           // metres for Page Up and Page Down in the field
 
 // A value as wide as any distance can be written: the E notation of a
 // number near the 2^63 m at which the computation stops. The values'
@@ -91,9 +89,7 @@ TextLabel* label(const QString& text, QWidget* parent) {
 // A page of the window: a white surface with a margin round its controls.
 QWidget* page(const QString& caption, QTabWidget* pages) {
   auto* result = new QWidget(pages);
-  result->setPalette(QPalette(kLightButton, Qt::white));
-  widgets::makeWhiteSurface(result);
-  result->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+  widgets::makeWhitePage(result);
   pages->addTab(result, caption);
   return result;
 }
@@ -133,11 +129,9 @@ void TfrmPlan::ShowLink(const calc::Link& accepted, char separator, std::optiona
   separator_ = separator;
   lblTrasa->setVisible(pathLength.has_value());
   if (pathLength) {
-    const std::string_view caption = calc::kPathLengthLabel;
-    lblTrasa->setCaption(
-        QStringLiteral("%1 między miejscami łącza: %2")
-            .arg(QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                 QString::fromStdString(calc::pathLengthText(*pathLength, separator))));
+    lblTrasa->setCaption(QStringLiteral("%1 między miejscami łącza: %2")
+                             .arg(fromCore(calc::kPathLengthLabel),
+                                  fromCore(calc::pathLengthText(*pathLength, separator))));
   }
 
   int distance = calc::kMaxPlannedDistance;
@@ -534,7 +528,7 @@ void TfrmPlan::setupTablePanel() {
   tblZasieg->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
   tblZasieg->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // A light table on the white page, whatever the desktop's theme.
-  tblZasieg->setPalette(QPalette(kLightButton, Qt::white));
+  tblZasieg->setPalette(widgets::lightOnWhite());
   box->addWidget(tblZasieg, 1);
 
   connect(tblZasieg, &QTableWidget::currentCellChanged, this, &TfrmPlan::tblZasiegSelect);
@@ -564,9 +558,7 @@ void TfrmPlan::setupHeightPanel() {
                            .arg(calc::kMinPlannedDistance)
                            .arg(calc::kMaxPlannedDistance),
                        TabSheet3);
-  QPalette message = lblBlad->palette();
-  message.setColor(QPalette::WindowText, kMessage);
-  lblBlad->setPalette(message);
+  widgets::makeMessageLabel(lblBlad);
   lblBlad->hide();
   lblTrasa = label(QString(), TabSheet3);
   lblTrasa->hide();

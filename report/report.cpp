@@ -20,11 +20,14 @@
 #include "calc/plan.h"
 #include "plan/pathProfile.h"
 #include "plan/rangeChart.h"
+#include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/identity.h"
 
 namespace zakresomat::report {
 namespace {
+
+using widgets::fromCore;
 
 // The page is laid out in points (1/72 in) whatever the device's
 // resolution; the fonts' pixel sizes are points too.
@@ -52,10 +55,6 @@ constexpr qreal kRangeShare = 0.44;
 
 constexpr QColor kRule(160, 160, 160);
 constexpr QColor kQuiet(90, 90, 90);
-
-QString fromCore(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Where the clearance of the report is computed: at the path between the
 // two sites where both are given, else at the distance planned in the file,

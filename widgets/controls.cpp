@@ -287,6 +287,21 @@ void makeWhiteSurface(QWidget* surface) {
   surface->setAutoFillBackground(true);
 }
 
+QPalette lightOnWhite() { return QPalette(QColor(239, 239, 239), Qt::white); }
+
+void makeWhitePage(QWidget* page) {
+  constexpr int kPageMargin = 12;
+  page->setPalette(lightOnWhite());
+  makeWhiteSurface(page);
+  page->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+}
+
+void makeMessageLabel(QLabel* label) {
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, QColor(170, 0, 0));
+  label->setPalette(colours);
+}
+
 QImage resourceImage(const QString& path, qreal devicePixelRatio) {
   QImage picture;
   if (path.isEmpty()) {

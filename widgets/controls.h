@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <future>
+#include <string_view>
 
 namespace zakresomat::widgets {
 
@@ -154,6 +155,22 @@ class ModalWindow : public QDialog {
 // text, text and button text) on it, whatever the desktop's theme, as a
 // white form shows the system's black window text. Children inherit both.
 void makeWhiteSurface(QWidget* surface);
+
+// Light buttons, boxes and tables on a white ground, whatever the
+// desktop's theme: the palette of the planning and sites windows' pages.
+QPalette lightOnWhite();
+
+// A page of fields and figures: a white surface with light controls
+// (lightOnWhite) and a margin round them.
+void makeWhitePage(QWidget* page);
+
+// A label that says why a text was refused: dark red on the white page.
+void makeMessageLabel(QLabel* label);
+
+// A text of the calculation core, which speaks UTF-8.
+inline QString fromCore(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A control drawn by its own code that takes a whole number, built on
 // QAbstractSlider as QDial is: the keys, the wheel, `valueChanged` and the
