@@ -9,6 +9,7 @@
 
 #include "plan/formPlan.h"
 #include "plan/pathProfile.h"
+#include "plan/rangeChart.h"
 #include "widgets/errorReport.h"
 #include "widgets/fonts.h"
 
@@ -180,7 +181,7 @@ void TfrmMiejsca::edtChange() {
     lblAzymut2->setCaption(QString::fromStdString(calc::azimuthText(path.azimuth2, separator_)));
     if (const std::optional<int> distance = calc::plannedDistanceOf(path.length)) {
       const auto rate = calc::rateAtDistance(scale_, double(*distance));
-      lblPredkosc->setCaption(rate ? fromCore(*rate) : QStringLiteral("brak wyniku"));
+      lblPredkosc->setCaption(plan::rateText(rate));
       const calc::Clearance clearance = calc::clearanceAt(*distance);
       const auto metres = [this](double figure) {
         return QString::fromStdString(calc::decimetreText(figure, separator_));

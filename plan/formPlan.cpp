@@ -33,8 +33,10 @@ TfrmPlan* frmPlan = nullptr;
 using zakresomat::plan::distanceText;
 using zakresomat::plan::kHeightCaptions;
 using zakresomat::plan::lengthAxisTitle;
+using zakresomat::plan::noResult;
 using zakresomat::plan::PathProfile;
 using zakresomat::plan::RangeChart;
+using zakresomat::plan::rateText;
 using zakresomat::plan::reachCaption;
 using zakresomat::widgets::fromCore;
 using zakresomat::widgets::TextLabel;
@@ -214,7 +216,7 @@ void TfrmPlan::showSweep(std::uint8_t setNo) {
       const auto& metres = reach[static_cast<std::size_t>(rate)];
       cell(rate + 1, metres
                          ? QString::fromUtf8(calc::numberText(calc::Extended(*metres), separator_))
-                         : QStringLiteral("brak wyniku"));
+                         : noResult());
     }
   }
   chtZasiegChange();
@@ -248,7 +250,7 @@ void TfrmPlan::showHeights() {
                                   [chosen](const auto& p) { return p.length == chosen; });
   const auto rate =
       point == rates.end() ? std::nullopt : calc::rateAtDistance(point->metres, double(*distance));
-  lblPredkosc->setCaption(rate ? QString::fromUtf8(*rate) : QStringLiteral("brak wyniku"));
+  lblPredkosc->setCaption(rateText(rate));
   const calc::Clearance clearance = calc::clearanceAt(*distance);
   const auto metres = [this](double value) {
     return QString::fromUtf8(calc::decimetreText(value, separator_));

@@ -50,9 +50,15 @@ QString acceptedNote(int length) { return QStringLiteral("długość z ustawień
 
 }  // namespace
 
+QString noResult() { return QStringLiteral("brak wyniku"); }
+
+QString rateText(const std::optional<std::string_view>& rate) {
+  return rate ? widgets::fromCore(*rate) : noResult();
+}
+
 QString distanceText(const std::optional<std::int64_t>& metres, char separator) {
   if (!metres) {
-    return QStringLiteral("brak wyniku");
+    return noResult();
   }
   return QString::fromStdString(calc::rangeText(calc::Extended(*metres), separator));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "calc/catalogue.h"
@@ -15,8 +16,15 @@
 
 namespace zakresomat::plan {
 
+// What a figure shows where the computation formed none: "brak wyniku".
+QString noResult();
+
+// The rate at a planned distance (calc::rateAtDistance) as the windows and
+// the report write it: "11 Mb", ..., or noResult() where there is none.
+QString rateText(const std::optional<std::string_view>& rate);
+
 // A distance of the scale as the planning window writes it: "120 m", or
-// "brak wyniku" where the computation did not form it.
+// noResult() where the computation did not form it.
 QString distanceText(const std::optional<std::int64_t>& metres, char separator);
 
 // The title of the lengths' axis when set `setNo`'s cable varies:

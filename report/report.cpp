@@ -109,7 +109,7 @@ Figures compute(const ReportInput& input) {
                    plan::lengthAxisTitle(1), separator);
   if (f.distance) {
     const auto rate = f.error.isEmpty() ? calc::rateAtDistance(scale, *f.distance) : std::nullopt;
-    f.rate = rate ? fromCore(*rate) : QStringLiteral("brak wyniku");
+    f.rate = plan::rateText(rate);
     f.clearance = calc::clearanceAt(*f.distance);
     f.profile.setPath(*f.distance, *f.clearance, separator);
   }
@@ -264,7 +264,7 @@ void drawEnds(Page& page, const ReportInput& input, const Figures& f) {
     const auto loss = n == 0 ? calc::ResultText::LossSet1 : calc::ResultText::LossSet2;
     const QString& lossText = f.results[static_cast<std::size_t>(loss)];
     row(QStringLiteral("Strata na kablu i złączu"),
-        lossText.isEmpty() ? QStringLiteral("brak wyniku") : lossText);
+        lossText.isEmpty() ? plan::noResult() : lossText);
     if (f.path) {
       row(QStringLiteral("Azymut geograficzny"),
           QString::fromStdString(
@@ -300,7 +300,7 @@ void drawResults(Page& page, const Figures& f) {
     const QString& value = f.results[static_cast<std::size_t>(which)];
     page.row(area.left(), area.width(), kResultValues,
              fromCore(calc::resultLabel(static_cast<calc::ResultText>(which))),
-             value.isEmpty() ? QStringLiteral("brak wyniku") : value);
+             value.isEmpty() ? plan::noResult() : value);
   }
   if (!f.error.isEmpty()) {
     page.text(area.left(), area.width(), QStringLiteral("Obliczenie przerwał błąd: ") + f.error,
