@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHideEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -28,6 +29,25 @@ void plainLayout(QLabel* label) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextFormat(Qt::PlainText);
   label->setFocusPolicy(Qt::NoFocus);
+}
+
+bool holds(const QLayout* layout, const QWidget* widget) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget) return true;
+    if (const QLayout* inner = item->layout(); inner != nullptr && holds(inner, widget)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a layout of the parent places the widget. The layout then gives
+// it its size; a size of the widget's own would stand until the layout next
+// runs, and a wrapped text sized so would lie over the row below.
+bool placedByLayout(const QWidget* widget) {
+  const QWidget* parent = widget->parentWidget();
+  return parent != nullptr && parent->layout() != nullptr && holds(parent->layout(), widget);
 }
 
 bool releasedInside(const QWidget* widget, const QMouseEvent* event) {
@@ -66,14 +86,14 @@ QColor TextLabel::fontColour() const { return palette().color(QPalette::WindowTe
 void TextLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
 void TextLabel::fitText() {
-  if (measured_) {
+  if (measured_ && !placedByLayout(this)) {
     adjustSize();
   }
 }
 
 void TextLabel::showEvent(QShowEvent* event) {
   if (!std::exchange(measured_, true)) {
-    adjustSize();
+    fitText();
   }
   QLabel::showEvent(event);
 }

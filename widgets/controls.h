@@ -12,7 +12,8 @@
 namespace zakresomat::widgets {
 
 // A static text as the windows lay them out: it sits at its place with the
-// size of its text (the size follows every new text or font), fills its
+// size of its text (the size follows every new text or font; in a layout,
+// the layout gives the size, a wrapped text's height too), fills its
 // rectangle with its parent's background colour, so that a later label
 // covers an earlier one it overlaps, and reports the mouse entering,
 // leaving and clicking. Nothing listens to those signals unless the window

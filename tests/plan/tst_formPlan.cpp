@@ -167,6 +167,7 @@ class FormPlanTest : public zk_test::ProgramTest {
   void copyingRowsOfTheTable();
   void placedOverTheMainWindow();
   void screenReaderHearsPolish();
+  void heightPageShowsEveryTextWhole();
 };
 
 // Made at its first opening, not at start-up; the menu item and its
@@ -560,6 +561,33 @@ void FormPlanTest::screenReaderHearsPolish() {
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 40);
     QCOMPARE(table->cellAt(15, 4)->text(QAccessible::Name), "67");
+    press(Qt::Key_Escape);
+  });
+}
+
+// A text that wraps takes the lines it needs, and no text is drawn over
+// another, whichever end the cable lengths come from and however long the
+// sentence naming them is.
+void FormPlanTest::heightPageShowsEveryTextWhole() {
+  acceptSettings(kDefaultEnd, kBrevanOn16m);
+  inPlan([] {
+    press(Qt::Key_W, Qt::AltModifier);  // the page, as it first shows
+    QTest::qWait(0);
+    QList<QLabel*> shown;
+    for (QLabel* label : frmPlan->TabSheet3->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty()) shown << label;
+    }
+    QVERIFY(shown.contains(frmPlan->lblKable));
+    for (const QLabel* label : shown) {
+      if (label->wordWrap()) {
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(label->text()));
+      }
+      for (const QLabel* other : shown) {
+        QVERIFY2(label == other || !label->geometry().intersects(other->geometry()),
+                 qPrintable(label->text() + QStringLiteral(" | ") + other->text()));
+      }
+    }
     press(Qt::Key_Escape);
   });
 }
